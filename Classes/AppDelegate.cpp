@@ -1,0 +1,40 @@
+#include "AppDelegate.h"
+
+#include "Common/Constants.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+std::unique_ptr<eng::Application> makeGame() { return std::make_unique<AppDelegate>(); }
+
+eng::SurfaceAttributes AppDelegate::surfaceAttributes() {
+    // RGBA 8-8-8-8 with a 24-bit depth and an 8-bit stencil buffer.
+    return {8, 8, 8, 8, 24, 8};
+}
+
+bool AppDelegate::didFinishLaunching() {
+    auto& view = eng::View::get();
+    if (!view.created) {
+        view.title = "Tovrin";
+        view.width = 640;
+        view.height = 1136;
+        view.zoom = 1.0f;
+        view.created = true;
+    }
+    // Show all: the whole design area at its aspect, bars where needed.
+    view.designWidth = 640;
+    view.designHeight = 1136;
+    eng::Director::get().setAnimationInterval(1.0f / 60.0f);
+    for (const std::string& path : Constants::SearchPath::LIST) {
+        eng::log("%s", path.c_str());
+        eng::Files::get().addSearchPath(path);
+    }
+    return true;
+}
+
+void AppDelegate::didEnterBackground() { eng::Director::get().stopAnimation(); }
+
+void AppDelegate::willEnterForeground() {
+    eng::Director::get().startAnimation();
+    eng::log("App delegate");
+}

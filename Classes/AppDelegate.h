@@ -1,0 +1,19 @@
+// The game as its host starts it: the view, the resource search paths and
+// the first scene at launch; saving and the hint reminder when the player
+// leaves; the way back in.
+#pragma once
+
+#include "engine/Application.h"
+
+#include <memory>
+
+class AppDelegate final : public eng::Application {
+public:
+    eng::SurfaceAttributes surfaceAttributes() override;
+    bool didFinishLaunching() override;
+    void didEnterBackground() override;
+    void willEnterForeground() override;
+};
+
+// What a host calls to make the game.
+std::unique_ptr<eng::Application> makeGame();

@@ -1,0 +1,192 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <vector>
+
+namespace eng::sdl {
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* t, int w, int h, std::string source) : Texture(w, h, std::move(source)), texture(t) {}
+    ~SdlTexture() override { SDL_DestroyTexture(texture); }
+    SDL_Texture* texture;
+};
+
+constexpr int kWidth = static_cast<int>(Renderer::kDesignWidth);
+constexpr int kHeight = static_cast<int>(Renderer::kDesignHeight);
+
+void ensureLibraries() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) log("text unavailable: %s", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+}  // namespace
+
+struct SdlRenderer::Fonts {
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    ~Fonts() {
+        for (auto& [key, font] : open) TTF_CloseFont(font);
+    }
+    TTF_Font* get(const std::string& file, int size) {
+        const std::string path = file.empty() ? systemFontPath() : file;
+        auto key = std::make_pair(path, size);
+        if (auto it = open.find(key); it != open.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        if (!font) log("font could not be opened: %s (%s)", path.c_str(), TTF_GetError());
+        open[key] = font;
+        return font;
+    }
+};
+
+std::string SdlRenderer::systemFontPath() {
+    static std::string path = [] {
+        std::string found;
+        if (!FcInit()) return found;
+        // A face that covers Chinese, which every message of the game needs.
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found = reinterpret_cast<char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        if (found.empty()) log("no CJK font found through fontconfig");
+        return found;
+    }();
+    return path;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+    ensureLibraries();
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        log("no renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(r->renderer_, kWidth, kHeight);
+    r->presents_ = true;
+    r->fonts_ = std::make_unique<Fonts>();
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen() {
+    ensureLibraries();
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->surface_) {
+        log("no offscreen surface: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        log("no software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->fonts_ = std::make_unique<Fonts>();
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count) {
+    if (count <= 0) return;
+    static std::vector<SDL_Vertex> converted;
+    converted.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        // Scene y grows upwards; SDL's grows downwards.
+        converted[i].position = {v.position.x, kDesignHeight - v.position.y};
+        converted[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        converted[i].tex_coord = {v.u, v.v};
+    }
+    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->texture : nullptr;
+    SDL_RenderGeometry(renderer_, native, converted.data(), count, nullptr, 0);
+}
+
+std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        log("picture could not be decoded: %s (%s)", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        log("picture could not be uploaded: %s (%s)", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, w, h, path);
+}
+
+std::shared_ptr<Texture> SdlRenderer::makeText(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return nullptr;
+    TTF_Font* font = fonts_->get(style.fontFile, std::max(1, static_cast<int>(std::lround(style.fontSize))));
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, style.alignment == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    // White glyphs, tinted by the vertex colour when drawn.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                          static_cast<Uint32>(std::max(0.0f, style.wrapWidth)));
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, w, h, "");
+}
+
+std::shared_ptr<Texture> SdlRenderer::makeTexture(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, width, height, "");
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (presents_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) log("screenshot could not be written: %s", path.c_str());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,187 @@
+#include "hosts/desktop/Window.h"
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Textures.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A window that fits the screen in portrait, at the design's aspect.
+SDL_Rect initialWindow() {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::max(480, static_cast<int>(usable.h * 0.92));
+    const int width = height * 640 / 1136;
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+}
+
+class Loop {
+public:
+    Loop(eng::Application& app, SDL_Window* window) : app_(app), window_(window) {}
+
+    int run() {
+        auto& director = eng::Director::get();
+        auto last = Clock::now();
+        bool quit = false;
+        while (!quit) {
+            // Sleep until the next frame is due, waking for input.
+            const auto next = last + std::chrono::microseconds(16667);
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(1, wait)))) {
+                quit = handle(event);
+                while (!quit && SDL_PollEvent(&event)) quit = handle(event);
+            }
+            const auto now = Clock::now();
+            if (background_) {
+                last = now;
+                continue;
+            }
+            // Fixed steps of 1/60 s; a long stall is not caught up frame by
+            // frame, so the game never races after a pause of the process.
+            const double elapsed = std::min(0.25, std::chrono::duration<double>(now - last).count());
+            if (elapsed >= eng::Director::kFrame - 0.0005) {
+                director.advance(elapsed);
+                last = now;
+            }
+            director.draw();
+        }
+        if (!background_) app_.didEnterBackground();  // closing saves first
+        return 0;
+    }
+
+private:
+    static eng::Vec2 toDesign(float x, float y) { return {x, 1136.0f - y}; }
+
+    // Window pixels to design points, through the letterbox.
+    eng::Vec2 fingerToDesign(float nx, float ny) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const float scale = std::min(w / 640.0f, h / 1136.0f);
+        const float ox = (w - 640.0f * scale) / 2, oy = (h - 1136.0f * scale) / 2;
+        return toDesign((nx * w - ox) / scale, (ny * h - oy) / scale);
+    }
+
+    bool handle(const SDL_Event& e) {
+        auto& director = eng::Director::get();
+        using Phase = eng::Director::TouchPhase;
+        switch (e.type) {
+            case SDL_QUIT: return true;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                director.queueTouch(Phase::Began, 0, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                director.queueTouch(Phase::Moved, 0, toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+                mouseDown_ = false;
+                director.queueTouch(Phase::Ended, 0, toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Each real finger is a stream of its own, numbered after the mouse.
+                auto [it, fresh] = fingers_.try_emplace(e.tfinger.fingerId, static_cast<int>(fingers_.size()) + 1);
+                (void)fresh;
+                const Phase phase = e.type == SDL_FINGERDOWN ? Phase::Began : e.type == SDL_FINGERUP ? Phase::Ended : Phase::Moved;
+                director.queueTouch(phase, it->second, fingerToDesign(e.tfinger.x, e.tfinger.y));
+                if (e.type == SDL_FINGERUP) fingers_.erase(it);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: toBackground(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN: toForeground(); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: eng::Director::get().draw(true); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+    void toBackground() {
+        if (background_) return;
+        background_ = true;
+        app_.didEnterBackground();
+    }
+
+    void toForeground() {
+        if (!background_) return;
+        background_ = false;
+        app_.willEnterForeground();
+        eng::Director::get().draw(true);
+    }
+
+    eng::Application& app_;
+    SDL_Window* window_;
+    bool mouseDown_ = false;
+    bool background_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+int runWindow(eng::Application& application) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        eng::log("no window: %s", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const eng::SurfaceAttributes attrs = application.surfaceAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencil);
+
+    const SDL_Rect r = initialWindow();
+    SDL_Window* window = SDL_CreateWindow("Tovrin", r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        eng::log("no window: %s", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    auto renderer = eng::sdl::SdlRenderer::forWindow(window);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    eng::Director::get().setRenderer(renderer.get());
+    int code = 1;
+    if (application.didFinishLaunching()) {
+        if (eng::View::get().created) SDL_SetWindowTitle(window, eng::View::get().title);
+        code = Loop(application, window).run();
+    }
+    eng::Director::get().reset();
+    // Pictures belong to the renderer and go before it.
+    eng::Textures::get().clear();
+    eng::Director::get().setRenderer(nullptr);
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace desktop
