@@ -36,7 +36,7 @@ desktop::SessionOptions sessionOptions(const DriverOptions& o) {
 // Reads the rest of a line as numbers; false if any is missing or bad.
 template <class... T>
 bool numbers(std::istringstream& in, T&... out) {
-    return ((in >> out) && ...);
+    return (static_cast<bool>(in >> out) && ...);
 }
 
 }  // namespace

@@ -4,7 +4,14 @@
 #include "engine/Director.h"
 #include "engine/Host.h"
 #include "engine/Node.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/SceneFile.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "engine/Widgets.h"
+
+#include <algorithm>
 
 #include <cxxabi.h>
 
@@ -33,6 +40,64 @@ eng::Node* sceneLayer() {
     return scene->getChildren().front();
 }
 
+// The nearest loaded root at or above the node, and the names below it.
+std::pair<std::string, std::string> fileAndPath(const eng::Node* node) {
+    std::vector<std::string> names;
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (eng::SceneFile::isRoot(n)) {
+            std::string path;
+            for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() && it == names.rbegin() ? "" : "/") + *it;
+            return {eng::SceneFile::sourceOf(n), path};
+        }
+        names.push_back(n->getName());
+    }
+    return {"", ""};
+}
+
+std::string textOf(const eng::Node* node) {
+    if (auto* t = dynamic_cast<const eng::Text*>(node)) return t->getString();
+    if (auto* b = dynamic_cast<const eng::Button*>(node)) return b->getTitleText();
+    if (auto* l = dynamic_cast<const eng::Label*>(node)) return l->getString();
+    return "";
+}
+
+std::string pictureOf(const eng::Node* node) {
+    auto base = [](const std::string& path) { return path.substr(path.find_last_of('/') + 1); };
+    if (auto* i = dynamic_cast<const eng::ImageView*>(node)) return base(i->getFile());
+    if (auto* b = dynamic_cast<const eng::Button*>(node)) return base(b->getNormalFile());
+    if (auto* s = dynamic_cast<const eng::Sprite*>(node)) return base(s->getFile());
+    return "";
+}
+
+json screenRect(const eng::Node* node) {
+    const eng::Affine t = node->nodeToWorld();
+    const eng::Size s = node->getContentSize();
+    const eng::Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}), t.apply({0, s.height})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    auto r = [](float v) { return std::round(v * 10) / 10; };
+    return json::array({r(x0), r(y0), r(x1 - x0), r(y1 - y0)});
+}
+
+// Input is frozen while a scene fades, or while a swallowing layer drawn
+// above everything covers the whole screen.
+bool frozen() {
+    auto& director = eng::Director::get();
+    if (director.isTransitioning()) return true;
+    eng::Scene* scene = director.getRunningScene();
+    if (!scene) return false;
+    const eng::Rect screen{0, 0, 640, 1136};
+    for (eng::Node* node : eng::Director::drawingOrder(scene)) {
+        if (node->getGlobalZOrder() < 1000 || !node->isRunning()) continue;
+        const json r = screenRect(node);
+        const float x = r[0], y = r[1], w = r[2], h = r[3];
+        if (x <= screen.minX() && y <= screen.minY() && x + w >= screen.maxX() && y + h >= screen.maxY()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 json describeState() {
@@ -43,7 +108,7 @@ json describeState() {
     state["side"] = 0;
     state["bar"] = json::array();
     state["selected"] = 0;
-    state["frozen"] = eng::Director::get().isTransitioning();
+    state["frozen"] = frozen();
     state["sounds"] = eng::Audio::get().takeEffectsPlayed();
     state["music"] = eng::Audio::get().currentMusic();
     state["host"] = eng::Host::get().takeCalls();
@@ -52,6 +117,24 @@ json describeState() {
 
 json describeNodes() {
     json list = json::array();
+    eng::Scene* scene = eng::Director::get().getRunningScene();
+    if (!scene) return json{{"nodes", list}};
+    for (eng::Node* node : eng::Director::drawingOrder(scene)) {
+        if (node == scene) continue;
+        const auto [file, path] = fileAndPath(node);
+        const auto* widget = dynamic_cast<const eng::Widget*>(node);
+        const eng::Vec2 p = node->getPosition();
+        list.push_back({{"file", file},
+                        {"path", path},
+                        {"rect", screenRect(node)},
+                        {"position", json::array({p.x, p.y})},
+                        {"shown", node->isShown()},
+                        {"opacity", node->getOpacity()},
+                        {"tag", node->getTag()},
+                        {"touchable", widget && widget->isTouchEnabled()},
+                        {"text", textOf(node)},
+                        {"picture", pictureOf(node)}});
+    }
     return json{{"nodes", list}};
 }
 

@@ -3,8 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Tovrin without a display on a simulated clock, one command a line."};
@@ -15,15 +17,26 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", options.resourceRoot, "the folder that holds res/");
     CLI11_PARSE(cli, argc, argv);
 
+    // Answers go to the real standard output alone; anything a library
+    // prints there goes to the log instead, so the protocol stays clean.
+    const int protocolFd = dup(STDOUT_FILENO);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    FILE* protocol = fdopen(protocolFd, "w");
+    auto answer = [protocol](const std::string& text) {
+        std::fputs(text.c_str(), protocol);
+        std::fputc('\n', protocol);
+        std::fflush(protocol);
+    };
+
     drive::Driver driver(options);
     if (!driver.started()) {
-        std::cout << R"({"error": "the game did not start"})" << std::endl;
+        answer(R"({"error": "the game did not start"})");
         return 1;
     }
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;
-        std::cout << driver.execute(line) << std::endl;
+        answer(driver.execute(line));
     }
     return 0;
 }
