@@ -22,10 +22,11 @@ void Action::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    update(duration_ <= 0 ? 1.0f : std::min(1.0f, elapsed_ / duration_));
+    const bool due = elapsed_ >= duration_ - kSlack;
+    update(due ? 1.0f : static_cast<float>(elapsed_ / duration_));
 }
 
-bool Action::isDone() const { return !firstStep_ && elapsed_ >= duration_; }
+bool Action::isDone() const { return !firstStep_ && elapsed_ >= duration_ - kSlack; }
 
 namespace {
 
@@ -180,12 +181,18 @@ public:
         current_ = 0;
         started_ = false;
     }
+    // Stopping reaches every part: a callback that removes the node stops
+    // the steps after it, however deep the sequence sits.
+    void stop() override {
+        for (auto& s : steps_) s->stop();
+        Action::stop();
+    }
     void update(float t) override {
-        const float now = t * duration_;
-        float begin = 0;
+        const double now = static_cast<double>(t) * duration_;
+        double begin = 0;
         for (std::size_t i = 0; i < steps_.size(); ++i) {
             Action* s = steps_[i];
-            const float end = begin + s->getDuration();
+            const double end = begin + s->getDuration();
             if (i < current_) {
                 begin = end;
                 continue;
@@ -195,8 +202,8 @@ public:
                 s->start(target_);
                 started_ = true;
             }
-            const bool finished = t >= 1.0f || now >= end;
-            s->update(finished ? 1.0f : (s->getDuration() > 0 ? (now - begin) / s->getDuration() : 1.0f));
+            const bool finished = t >= 1.0f || now >= end - kSlack;
+            s->update(finished ? 1.0f : static_cast<float>((now - begin) / s->getDuration()));
             if (!finished) return;
             ++current_;
             started_ = false;
@@ -223,13 +230,17 @@ public:
         for (auto& a : actions_) a->start(target);
         finished_.assign(actions_.size(), false);
     }
+    void stop() override {
+        for (auto& a : actions_) a->stop();
+        Action::stop();
+    }
     void update(float t) override {
-        const float now = t * duration_;
+        const double now = static_cast<double>(t) * duration_;
         for (std::size_t i = 0; i < actions_.size(); ++i) {
             if (finished_[i]) continue;
             Action* a = actions_[i];
-            const bool done = t >= 1.0f || now >= a->getDuration();
-            a->update(done ? 1.0f : now / a->getDuration());
+            const bool done = t >= 1.0f || now >= a->getDuration() - kSlack;
+            a->update(done ? 1.0f : static_cast<float>(now / a->getDuration()));
             finished_[i] = done;
         }
     }
@@ -252,18 +263,24 @@ public:
         round_ = 0;
         if (times_ > 0) inner_->start(target);
     }
+    void stop() override {
+        inner_->stop();
+        Action::stop();
+    }
     void update(float t) override {
         if (times_ == 0 || !target_) return;
-        const float now = t * static_cast<float>(times_);
+        // In seconds, so that the slack means the same as everywhere else.
+        const double round = inner_->getDuration();
+        const double now = static_cast<double>(t) * duration_;
         // Finish every round that the time has passed, then restart the inner
         // action for the next one (reading its start values again).
-        while (round_ < times_ && (t >= 1.0f || now >= static_cast<float>(round_ + 1))) {
+        while (round_ < times_ && (t >= 1.0f || now >= (round_ + 1) * round - kSlack)) {
             inner_->update(1.0f);
             ++round_;
-            if (round_ < times_ && target_) inner_->start(target_);
-            if (!target_) return;
+            if (!target_) return;  // the round's callback stopped us
+            if (round_ < times_) inner_->start(target_);
         }
-        if (round_ < times_) inner_->update(now - static_cast<float>(round_));
+        if (round_ < times_) inner_->update(static_cast<float>((now - round_ * round) / round));
     }
 
 private:
@@ -280,6 +297,10 @@ public:
         inner_->start(target);
         into_ = 0;
     }
+    void stop() override {
+        inner_->stop();
+        Action::stop();
+    }
     void step(float dt) override {
         if (firstStep_) {
             firstStep_ = false;
@@ -293,19 +314,19 @@ public:
             return;
         }
         into_ += dt;
-        while (into_ >= d && target_) {
+        while (into_ >= d - kSlack && target_) {
             inner_->update(1.0f);
             into_ -= d;
             if (target_) inner_->start(target_);
         }
-        if (target_) inner_->update(into_ / d);
+        if (target_) inner_->update(static_cast<float>(std::max(0.0, into_) / d));
     }
     void update(float) override {}
     bool isDone() const override { return false; }
 
 private:
     Counted<Action> inner_;
-    float into_ = 0;
+    double into_ = 0;
 };
 
 class EaseInOut final : public Action {
@@ -314,6 +335,10 @@ public:
     void start(Node* target) override {
         Action::start(target);
         inner_->start(target);
+    }
+    void stop() override {
+        inner_->stop();
+        Action::stop();
     }
     void update(float t) override {
         float u = t * 2;
@@ -346,7 +371,9 @@ Action* delay(float seconds) { return pooled<Delay>(seconds); }
 Action* call(std::function<void()> fn) { return pooled<Call>(std::move(fn)); }
 Action* sequence(std::initializer_list<Action*> steps) { return pooled<Sequence>(hold(steps)); }
 Action* sequence(const std::vector<Action*>& steps) {
-    std::vector<Counted<Action>> out(steps.begin(), steps.end());
+    std::vector<Counted<Action>> out;
+    for (Action* a : steps)
+        if (a) out.emplace_back(a);
     return pooled<Sequence>(std::move(out));
 }
 Action* spawn(std::initializer_list<Action*> actions) { return pooled<Spawn>(hold(actions)); }
@@ -358,9 +385,10 @@ Action* moveBy(float seconds, Vec2 delta) { return pooled<MoveBy>(seconds, delta
 Action* scaleTo(float seconds, float scale) { return pooled<ScaleTo>(seconds, scale, scale); }
 Action* scaleTo(float seconds, float sx, float sy) { return pooled<ScaleTo>(seconds, sx, sy); }
 Action* rotateTo(float seconds, float degrees) { return pooled<RotateTo>(seconds, degrees); }
-Action* repeat(Action* action, unsigned times) { return pooled<Repeat>(action, times); }
-Action* repeatForever(Action* action) { return pooled<RepeatForever>(action); }
-Action* easeInOut(Action* action, float rate) { return pooled<EaseInOut>(action, rate); }
+// Wrapping nothing answers nothing, which runAction ignores.
+Action* repeat(Action* action, unsigned times) { return action ? pooled<Repeat>(action, times) : nullptr; }
+Action* repeatForever(Action* action) { return action ? pooled<RepeatForever>(action) : nullptr; }
+Action* easeInOut(Action* action, float rate) { return action ? pooled<EaseInOut>(action, rate) : nullptr; }
 Action* show() { return pooled<Instant>(Instant::Kind::Show); }
 Action* hide() { return pooled<Instant>(Instant::Kind::Hide); }
 Action* removeSelf() { return pooled<Instant>(Instant::Kind::RemoveSelf); }
@@ -438,12 +466,17 @@ void ActionManager::settleNew() {
 }
 
 void ActionManager::compact() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+    std::vector<Entry> live, dead;
+    for (Entry& e : entries_) (e.alive ? live : dead).push_back(std::move(e));
+    entries_.swap(live);
+    dead.clear();
 }
 
 void ActionManager::clear() {
-    for (auto& e : entries_) e.action->stop();
-    entries_.clear();
+    std::vector<Entry> all;
+    all.swap(entries_);
+    for (auto& e : all) e.action->stop();
+    all.clear();
 }
 
 }  // namespace eng

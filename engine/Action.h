@@ -39,9 +39,16 @@ public:
 protected:
     explicit Action(float duration) : duration_(duration < 0 ? 0 : duration) {}
 
+    // How much earlier than its duration an action counts as due. Frame
+    // lengths and durations are floats, each a hair off its decimal value;
+    // without the slack a 1 s fade could end a frame late, after a timeline
+    // started later that falls due in the same frame.
+    static constexpr double kSlack = 1e-5;
+
     Node* target_ = nullptr;
     float duration_ = 0;
-    float elapsed_ = 0;
+    // Summed in double: thousands of frames of a long delay stay exact.
+    double elapsed_ = 0;
     bool firstStep_ = true;
 };
 
@@ -93,6 +100,9 @@ private:
         bool alive;
         bool fresh;
     };
+    // Drops finished entries. Letting an action go can free a node its
+    // callback held, and that node's teardown comes back here, so the list
+    // is made whole before anything is released.
     void compact();
 
     std::vector<Entry> entries_;

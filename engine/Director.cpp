@@ -32,11 +32,22 @@ void collect(Node* node, const Affine& parentWorld, float parentAlpha, float par
     const float z = node->getGlobalZOrder() != 0 ? node->getGlobalZOrder() : parentZ;
     // A node's own opacity always shapes its own drawing; it shapes its
     // children's only where it cascades.
-    out.push_back({node, world, parentAlpha, z});
     const float childAlpha = node->cascadedAlpha(parentAlpha);
     const auto& children = node->getChildren();
-    if (children.empty()) return;
-    for (Node* child : node->sortedChildren()) collect(child, world, childAlpha, z, includeHidden, out);
+    if (children.empty()) {
+        out.push_back({node, world, parentAlpha, z});
+        return;
+    }
+    // Children below local z 0 are drawn behind their parent.
+    bool selfDrawn = false;
+    for (Node* child : node->sortedChildren()) {
+        if (!selfDrawn && child->getLocalZOrder() >= 0) {
+            out.push_back({node, world, parentAlpha, z});
+            selfDrawn = true;
+        }
+        collect(child, world, childAlpha, z, includeHidden, out);
+    }
+    if (!selfDrawn) out.push_back({node, world, parentAlpha, z});
 }
 
 std::vector<DrawItem> ordered(Node* root, bool includeHidden) {
@@ -49,6 +60,12 @@ std::vector<DrawItem> ordered(Node* root, bool includeHidden) {
 }  // namespace
 
 Director& Director::get() {
+    // The managers are made first so that they outlive the director: a scene
+    // still running at exit tears down through them.
+    ActionManager::get();
+    Scheduler::get();
+    TouchDispatcher::get();
+    ReleasePool::size();
     static Director director;
     return director;
 }
@@ -81,6 +98,7 @@ void Director::replaceScene(Scene* scene) {
     running_ = scene;
     if (old) old->setRunningRecursive(false);
     if (scene && !scene->isRunning()) scene->setRunningRecursive(true);
+    retire(old);
     markDirty();
 }
 
@@ -106,7 +124,17 @@ void Director::finishTransition() {
     running_ = incoming_;
     incoming_.reset();
     if (old) old->setRunningRecursive(false);
+    retire(old);
     markDirty();
+}
+
+void Director::retire(Scene* old) {
+    // Scene changes are called from the old scene's own callbacks; like a
+    // removed node, the old scene lives on until the frame ends.
+    if (old && old != running_.get()) {
+        old->retain();
+        old->autorelease();
+    }
 }
 
 void Director::queueTouch(TouchPhase phase, int finger, Vec2 location) { touches_.push_back({phase, finger, location}); }
@@ -164,11 +192,17 @@ void Director::stepFrame() {
 }
 
 void Director::advance(double seconds) {
+    // Counted against an exact 1/60 in double: the float frame length is a
+    // hair over it, and subtracting that from 1.0 sixty times leaves just
+    // short of the last frame. The tolerance absorbs callers' rounding
+    // (9.5 - 1/60 and the like) without ever granting a frame early.
+    constexpr double frame = 1.0 / 60.0;
     carried_ += seconds;
-    while (carried_ >= kFrame - 1e-9) {
-        carried_ -= kFrame;
+    while (carried_ >= frame - 1e-7) {
+        carried_ -= frame;
         stepFrame();
     }
+    if (carried_ < 0) carried_ = 0;
 }
 
 void Director::drawScene(Node* root) {
@@ -178,6 +212,7 @@ void Director::drawScene(Node* root) {
 void Director::draw(bool force) {
     if (!renderer_ || (!force && !dirty)) return;
     dirty = false;
+    ++framesDrawn_;
     renderer_->beginFrame({0, 0, 0, 255});
     float overlay = 0;
     if (incoming_) {
@@ -186,10 +221,10 @@ void Director::draw(bool force) {
         const float half = fadeDuration_ / 2;
         if (fadeElapsed_ < half) {
             if (running_) drawScene(running_);
-            overlay = fadeElapsed_ / half;
+            overlay = static_cast<float>(fadeElapsed_ / half);
         } else {
             drawScene(incoming_);
-            overlay = 1.0f - (fadeElapsed_ - half) / half;
+            overlay = static_cast<float>(1.0 - (fadeElapsed_ - half) / half);
         }
     } else if (running_) {
         drawScene(running_);
@@ -217,7 +252,8 @@ void Director::reset() {
         std::lock_guard lock(workMutex_);
         work_.clear();
     }
-    ReleasePool::drain();
+    // Freeing a scene puts its children in the pool: drain until it is empty.
+    while (ReleasePool::size() > 0) ReleasePool::drain();
     frames_ = 0;
     carried_ = 0;
     paused_ = false;

@@ -74,6 +74,8 @@ public:
     // ---- drawing ---------------------------------------------------------------
     static void markDirty();
     bool needsDraw() const;
+    // How many pictures have been drawn since the start.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
     // Draws the current picture (always, when forced).
     void draw(bool force = false);
 
@@ -83,17 +85,19 @@ public:
 private:
     Director() = default;
     void finishTransition();
+    void retire(Scene* old);
     void drawScene(Node* root);
 
     Renderer* renderer_ = nullptr;
     Counted<Scene> running_;
     Counted<Scene> incoming_;
     float fadeDuration_ = 0;
-    float fadeElapsed_ = 0;
+    double fadeElapsed_ = 0;  // summed over many frames: double, as in actions
     Color3B fadeColour_;
     float interval_ = kFrame;
     double carried_ = 0;
     std::uint64_t frames_ = 0;
+    std::uint64_t framesDrawn_ = 0;
     bool paused_ = false;
     bool animating_ = true;
 

@@ -43,7 +43,7 @@ void TextImage::setAlignment(int alignment) {
     touch();
 }
 
-const Texture* TextImage::texture() {
+const Texture* TextImage::texture() const {
     Renderer* renderer = Director::get().getRenderer();
     if (!renderer) return nullptr;
     // A picture belongs to the renderer that made it.
@@ -59,13 +59,13 @@ const Texture* TextImage::texture() {
     return texture_.get();
 }
 
-Size TextImage::size() {
+Size TextImage::size() const {
     const Texture* t = texture();
     if (!t) return {};
     return {static_cast<float>(t->width()), static_cast<float>(t->height())};
 }
 
-void TextImage::draw(Renderer& renderer, const Affine& toWorld, Vec2 origin, Color4B colour) {
+void TextImage::draw(Renderer& renderer, const Affine& toWorld, Vec2 origin, Color4B colour) const {
     const Texture* t = texture();
     if (!t || colour.a == 0) return;
     const float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
@@ -130,13 +130,13 @@ void Label::relayout() {
     // The size is read by the game right after the text is set (the memo
     // measures its lines), so it is worked out now rather than at drawing.
     const Size text = image_.size();
-    const float width = image_.wrapWidth() > 0 ? image_.wrapWidth() : text.width;
-    setContentSize({width, text.height});
+    const Size size{image_.wrapWidth() > 0 ? image_.wrapWidth() : text.width, text.height};
+    if (size != getContentSize()) setContentSize(size);
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld, float alpha) {
     // Made without a renderer, the label learns its size at its first drawing.
-    if (getContentSize().height == 0 && !image_.text().empty()) relayout();
+    relayout();
     const Size box = getContentSize();
     const Size text = image_.size();
     const float x = (box.width - text.width) * static_cast<float>(alignment_) / 2.0f;

@@ -31,16 +31,16 @@ public:
 
     // The picture, made now if the text or style changed since the last one
     // (or the renderer did). Null for empty text or without a renderer.
-    const Texture* texture();
+    const Texture* texture() const;
     // The picture's size in points; zero when there is none.
-    Size size();
+    Size size() const;
     // How many pictures have been made: text is costly to lay out, so
     // changes that leave it alone must not make another.
     int renders() const { return renders_; }
 
     // Draws the picture with its bottom-left corner at `origin` of the
     // node's space.
-    void draw(Renderer& renderer, const Affine& toWorld, Vec2 origin, Color4B colour);
+    void draw(Renderer& renderer, const Affine& toWorld, Vec2 origin, Color4B colour) const;
 
 private:
     void touch() { stale_ = true; }
@@ -48,10 +48,11 @@ private:
     std::string text_;
     std::string fontName_;
     TextStyle style_;
-    std::shared_ptr<Texture> texture_;
-    const Renderer* madeBy_ = nullptr;
-    bool stale_ = true;
-    int renders_ = 0;
+    // The picture is a cache of the text and style, made when first asked.
+    mutable std::shared_ptr<Texture> texture_;
+    mutable const Renderer* madeBy_ = nullptr;
+    mutable bool stale_ = true;
+    mutable int renders_ = 0;
 };
 
 // Multiplies two colours channel by channel, as tints combine.

@@ -24,7 +24,7 @@ void Scheduler::scheduleUpdate(Node* node) {
 void Scheduler::unscheduleUpdate(Node* node) {
     for (auto& u : updates_)
         if (u.node == node) u.alive = false;
-    if (depth_ == 0) std::erase_if(updates_, [](const Update& u) { return !u.alive; });
+    if (depth_ == 0) purge();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* node) const {
@@ -41,13 +41,13 @@ void Scheduler::schedule(const void* owner, const Node* node, const std::string&
 void Scheduler::unschedule(const void* owner, const std::string& key) {
     for (auto& t : timers_)
         if (t.owner == owner && t.key == key) t.alive = false;
-    if (depth_ == 0) std::erase_if(timers_, [](const Timer& t) { return !t.alive; });
+    if (depth_ == 0) purge();
 }
 
 void Scheduler::unscheduleAll(const void* owner) {
     for (auto& t : timers_)
         if (t.owner == owner) t.alive = false;
-    if (depth_ == 0) std::erase_if(timers_, [](const Timer& t) { return !t.alive; });
+    if (depth_ == 0) purge();
 }
 
 bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
@@ -66,7 +66,7 @@ void Scheduler::stepUpdates(float dt) {
         node->update(dt);
     }
     --depth_;
-    if (depth_ == 0) std::erase_if(updates_, [](const Update& u) { return !u.alive; });
+    if (depth_ == 0) purge();
 }
 
 void Scheduler::stepTimers(float dt) {
@@ -77,8 +77,9 @@ void Scheduler::stepTimers(float dt) {
         if (timers_[i].node && !timers_[i].node->isRunning()) continue;
         timers_[i].untilNext -= dt;
         timers_[i].sinceLast += dt;
-        if (timers_[i].untilNext > 1e-6f) continue;
-        const float elapsed = timers_[i].sinceLast;
+        // Due within a sliver of a frame counts as due (see Timer).
+        if (timers_[i].untilNext > 1e-5) continue;
+        const auto elapsed = static_cast<float>(timers_[i].sinceLast);
         timers_[i].sinceLast = 0;
         timers_[i].untilNext += timers_[i].interval > 0 ? timers_[i].interval : 0;
         if (timers_[i].repeats == 0) {
@@ -91,12 +92,22 @@ void Scheduler::stepTimers(float dt) {
         fn(elapsed);
     }
     --depth_;
-    if (depth_ == 0) std::erase_if(timers_, [](const Timer& t) { return !t.alive; });
+    if (depth_ == 0) purge();
+}
+
+void Scheduler::purge() {
+    std::erase_if(updates_, [](const Update& u) { return !u.alive; });
+    std::vector<Timer> live, dead;
+    for (Timer& t : timers_) (t.alive ? live : dead).push_back(std::move(t));
+    timers_.swap(live);
+    dead.clear();
 }
 
 void Scheduler::clear() {
     updates_.clear();
-    timers_.clear();
+    std::vector<Timer> all;
+    all.swap(timers_);
+    all.clear();
 }
 
 }  // namespace eng

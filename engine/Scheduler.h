@@ -43,12 +43,18 @@ private:
         const Node* node;
         std::string key;
         std::function<void(float)> fn;
-        float interval;
+        // In double: a timer summing float frames for minutes must still fire
+        // in the frame it is due.
+        double interval;
         int repeats;
-        float untilNext;
-        float sinceLast;
+        double untilNext;
+        double sinceLast;
         bool alive;
     };
+    // Drops dead entries. A callback let go may free a node it held, whose
+    // teardown comes back here, so the lists are whole before that happens.
+    void purge();
+
     std::vector<Update> updates_;
     std::vector<Timer> timers_;
     int depth_ = 0;

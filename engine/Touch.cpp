@@ -9,6 +9,22 @@
 
 namespace eng {
 
+namespace {
+using Listeners = std::vector<Counted<TouchListener>>;
+
+// Moves the listeners that match out of the list and answers them. The
+// caller lets them go only once its lists are whole again: a listener's
+// handlers may hold the last reference to a node, whose teardown calls
+// back into the dispatcher.
+template <class Match>
+Listeners takeOut(Listeners& list, Match match) {
+    Listeners kept, out;
+    for (auto& l : list) (match(l.get()) ? out : kept).push_back(std::move(l));
+    list.swap(kept);
+    return out;
+}
+}  // namespace
+
 TouchDispatcher& TouchDispatcher::get() {
     static TouchDispatcher dispatcher;
     return dispatcher;
@@ -25,17 +41,17 @@ void TouchDispatcher::add(TouchListener* listener, Node* node) {
 void TouchDispatcher::remove(TouchListener* listener) {
     if (!listener) return;
     listener->registered_ = false;
-    std::erase_if(listeners_, [&](const Counted<TouchListener>& l) { return l.get() == listener; });
+    Listeners gone = takeOut(listeners_, [&](const TouchListener* l) { return l == listener; });
 }
 
 void TouchDispatcher::removeAllFor(const Node* node) {
-    for (auto& l : listeners_)
-        if (l->node_ == node) l->registered_ = false;
-    std::erase_if(listeners_, [&](const Counted<TouchListener>& l) { return l->node_ == node; });
+    auto ofNode = [&](const TouchListener* l) { return l->node_ == node; };
+    Listeners gone = takeOut(listeners_, ofNode);
+    for (auto& l : gone) l->registered_ = false;
     // A node that leaves mid-touch gets nothing more of it.
     for (auto& [finger, active] : active_) {
         (void)finger;
-        std::erase_if(active.claimed, [&](const Counted<TouchListener>& l) { return l->node_ == node; });
+        for (auto& l : takeOut(active.claimed, ofNode)) gone.push_back(std::move(l));
     }
 }
 
@@ -66,11 +82,17 @@ void TouchDispatcher::began(int finger, Vec2 location) {
         (void)r;
         if (!listener->registered_ || !listener->enabled_ || !listener->onBegan) continue;
         if (!listener->node_->isRunning()) continue;
+        // The handler may remove its node, or change the scene under it.
+        Counted<Node> hold(listener->node_);
         if (!listener->onBegan(active.touch)) continue;
         active.claimed.push_back(listener);
         if (listener->swallow_) break;
     }
-    if (!active.claimed.empty()) active_[finger] = std::move(active);
+    if (active.claimed.empty()) return;
+    active_[finger] = std::move(active);
+    // A press that changed the screen (a key that starts the fade as it goes
+    // down) ends here: its moves and release belong to no screen.
+    if (Director::get().isTransitioning() || Director::get().getRunningScene() != scene) cancelled(finger, location);
 }
 
 void TouchDispatcher::deliver(int finger, Vec2 location, int phase) {
@@ -84,6 +106,7 @@ void TouchDispatcher::deliver(int finger, Vec2 location, int phase) {
     if (phase != 0) active_.erase(it);
     for (auto& listener : claimed) {
         if (!listener->registered_) continue;
+        Counted<Node> hold(listener->node_);
         switch (phase) {
             case 0: if (listener->onMoved) listener->onMoved(copy); break;
             case 1: if (listener->onEnded) listener->onEnded(copy); break;
@@ -103,9 +126,11 @@ void TouchDispatcher::cancelAll() {
 }
 
 void TouchDispatcher::clear() {
-    for (auto& l : listeners_) l->registered_ = false;
-    listeners_.clear();
-    active_.clear();
+    Listeners gone;
+    gone.swap(listeners_);
+    for (auto& l : gone) l->registered_ = false;
+    std::map<int, Active> touches;
+    touches.swap(active_);
 }
 
 }  // namespace eng

@@ -45,8 +45,8 @@ std::string Session::defaultSaveDir() {
 }
 
 std::string Session::findResourceRoot() {
-    if (const char* env = std::getenv("TOVRIN_RESOURCES"); env && holdsResources(env)) return env;
     std::error_code ec;
+    if (const char* env = std::getenv("TOVRIN_RESOURCES"); env && fs::is_directory(env, ec)) return env;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     for (fs::path dir = exe.parent_path(); !ec && !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
         if (holdsResources(dir)) return dir.string();

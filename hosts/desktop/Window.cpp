@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <map>
 
 namespace desktop {
@@ -34,6 +36,11 @@ public:
         auto& director = eng::Director::get();
         auto last = Clock::now();
         bool quit = false;
+        // For measuring: TOVRIN_QUIT_AFTER=first-frame, or a number of seconds.
+        const char* quitAfter = std::getenv("TOVRIN_QUIT_AFTER");
+        const bool quitOnFirstFrame = quitAfter && std::string(quitAfter) == "first-frame";
+        const double quitSeconds = quitAfter && !quitOnFirstFrame ? std::atof(quitAfter) : 0;
+        const auto started = Clock::now();
         while (!quit) {
             // Sleep until the next frame is due, waking for input.
             const auto next = last + std::chrono::microseconds(16667);
@@ -56,6 +63,8 @@ public:
                 last = now;
             }
             director.draw();
+            if (quitOnFirstFrame && director.framesDrawn() > 0) quit = true;
+            if (quitSeconds > 0 && std::chrono::duration<double>(now - started).count() >= quitSeconds) quit = true;
         }
         if (!background_) app_.didEnterBackground();  // closing saves first
         return 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(ActionTest, ActionsWaitUntilTheirNodeIsInARunningScene) {
     // A scene's layer is built (and its timelines run) before the scene shows.
-    Node* n = Node::create();
+    eng::Counted<Node> n = Node::create();
     n->runAction(eng::moveTo(1, {100, 0}));
     advance(1);
     EXPECT_EQ(n->getPosition(), (eng::Vec2{0, 0}));
@@ -61,6 +62,7 @@ struct EndCase {
     float seconds;
     int frames;  // whole frames it takes
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.seconds << " s"; }
 
 class EndsOnTarget : public ActionTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -92,7 +94,8 @@ TEST_P(EndsOnTarget, InTheFrameItIsDueAndExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Durations, EndsOnTarget,
                          ::testing::Values(EndCase{0, 1}, EndCase{0.1f, 6}, EndCase{0.3f, 18}, EndCase{1, 60},
-                                           EndCase{2, 120}, EndCase{4, 240}));
+                                           EndCase{2, 120}, EndCase{4, 240}),
+                         [](const auto& info) { return "frames" + std::to_string(info.param.frames); });
 
 TEST_F(ActionTest, ActionsEndingInTheSameFrameFinishInStartOrder) {
     // A long timer started first and a short one started later that fall
@@ -166,6 +169,7 @@ struct RepeatCase {
     double seconds;
     int calls;
 };
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name << " over " << c.seconds << " s"; }
 
 class RepeatCount : public ActionTest, public ::testing::WithParamInterface<RepeatCase> {};
 
@@ -238,6 +242,7 @@ TEST_F(ActionTest, ShowHideAndRemoveSelfAndHiddenNodesKeepTheirTimelines) {
     EXPECT_TRUE(called);
     EXPECT_EQ(n->getOpacity(), 0);
 
+    eng::Counted<Node> held = n;  // to look at it after it has gone
     n->runAction(eng::sequence({eng::delay(0.5f), eng::show(), eng::delay(0.5f), eng::hide(), eng::delay(1),
                                 eng::removeSelf()}));
     advance(0.5);
@@ -268,6 +273,29 @@ TEST_F(ActionTest, ActionStartedInsideACallbackShowsItsStartBeforeTheDraw) {
     EXPECT_LT(burst->getOpacity(), 255);
     advance(1.0 / 60);
     EXPECT_EQ(burst->getOpacity(), 255);
+}
+
+TEST_F(ActionTest, NothingRunsAfterACallbackRemovesItsNodeWhateverWrapsIt) {
+    // The steps after the removal must not run, however deep the sequence
+    // sits in repeats, eases and spawns.
+    using Wrap = eng::Action* (*)(eng::Action*);
+    const std::vector<std::pair<const char*, Wrap>> wraps = {
+        {"sequence", [](eng::Action* a) { return a; }},
+        {"repeat", [](eng::Action* a) { return eng::repeat(a, 3); }},
+        {"forever", [](eng::Action* a) { return eng::repeatForever(a); }},
+        {"ease", [](eng::Action* a) { return eng::easeInOut(a, 2); }},
+        {"spawn", [](eng::Action* a) { return eng::spawn({eng::fadeOut(1), a}); }},
+        {"nested", [](eng::Action* a) { return eng::repeat(eng::sequence({eng::delay(0.1f), eng::easeInOut(a, 2)}), 2); }},
+    };
+    for (const auto& [name, wrap] : wraps) {
+        Node* n = added();
+        int after = 0;
+        n->runAction(wrap(eng::sequence({eng::delay(0.1f), eng::call([n] { n->removeFromParent(); }),
+                                         eng::call([&after] { ++after; }), eng::delay(0.1f)})));
+        advance(1);
+        EXPECT_EQ(after, 0) << name;
+        EXPECT_EQ(eng::ActionManager::get().size(), 0u) << name;
+    }
 }
 
 TEST_F(ActionTest, StopAllActionsFromInsideACallbackThenRunAgain) {

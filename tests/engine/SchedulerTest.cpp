@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -86,6 +87,7 @@ struct TimerCase {
     double seconds;
     int calls;
 };
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << "every " << c.interval << " s for " << c.seconds << " s"; }
 
 class TimerCount : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
 
@@ -100,7 +102,11 @@ TEST_P(TimerCount, FiresTheRightNumberOfTimes) {
 
 INSTANTIATE_TEST_SUITE_P(Intervals, TimerCount,
                          ::testing::Values(TimerCase{0, 1, 60}, TimerCase{0.05f, 1, 20}, TimerCase{0.05f, 0.99, 19},
-                                           TimerCase{1, 10, 10}, TimerCase{1, 0.99, 0}, TimerCase{1, 600, 600}));
+                                           TimerCase{1, 10, 10}, TimerCase{1, 0.99, 0}, TimerCase{1, 600, 600}),
+                         [](const auto& info) {
+                             return "every" + std::to_string(static_cast<int>(info.param.interval * 1000)) + "ms_for" +
+                                    std::to_string(static_cast<int>(info.param.seconds * 1000)) + "ms";
+                         });
 
 TEST_F(SchedulerTest, OnceTimersAndTimersThatStopThemselves) {
     Node* n = stepper();
@@ -116,6 +122,18 @@ TEST_F(SchedulerTest, OnceTimersAndTimersThatStopThemselves) {
     advance(2);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(selfStopping, 3);
+}
+
+TEST_F(SchedulerTest, TimerMayHoldTheLastReferenceToANode) {
+    // Letting go of a finished timer frees the node it kept, whose own timers
+    // go with it while the timer list is being cleaned.
+    Node* n = stepper();
+    eng::Counted<Node> kept = Node::create();
+    kept->schedule([](float) {}, 1, "own");
+    n->scheduleOnce([keep = kept](float) { keep->setTag(1); }, 0.1f, "later");
+    kept.reset();
+    advance(0.5);
+    EXPECT_FALSE(eng::Scheduler::get().isScheduled(n, "later"));
 }
 
 TEST_F(SchedulerTest, TimersAndStepsWaitWhileTheirNodeIsNotRunning) {
