@@ -51,9 +51,9 @@ public:
 
     // Triangles, three vertices each; a null texture draws flat colour.
     virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int count) = 0;
-    // Quads as two triangles: vertices in order bottom-left, bottom-right,
-    // top-right, top-left.
-    void drawQuad(const Texture* texture, const Vertex quad[4]);
+    // A quad: vertices in order bottom-left, bottom-right, top-right,
+    // top-left. Two triangles unless a back end has a faster way.
+    virtual void drawQuad(const Texture* texture, const Vertex quad[4]);
 
     // Makes textures. Null (and a log line naming the file) when a picture
     // cannot be read.

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -122,6 +123,47 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     }
     SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->texture : nullptr;
     SDL_RenderGeometry(renderer_, native, converted.data(), count, nullptr, 0);
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    const bool upright = near(quad[0].position.y, quad[1].position.y) && near(quad[2].position.y, quad[3].position.y) &&
+                         near(quad[0].position.x, quad[3].position.x) && near(quad[1].position.x, quad[2].position.x);
+    const bool oneColour = quad[0].color == quad[1].color && quad[0].color == quad[2].color && quad[0].color == quad[3].color;
+    // Texture coordinates must run along the edges as a plain picture's do.
+    const bool plainUv = near(quad[0].v, quad[1].v) && near(quad[2].v, quad[3].v) && near(quad[0].u, quad[3].u) &&
+                         near(quad[1].u, quad[2].u);
+    if (!upright || !oneColour || !plainUv) {
+        Renderer::drawQuad(texture, quad);
+        return;
+    }
+    const Color4B c = quad[0].color;
+    if (c.a == 0) return;
+    const float left = std::min(quad[0].position.x, quad[1].position.x);
+    const float right = std::max(quad[0].position.x, quad[1].position.x);
+    const float bottom = std::min(quad[0].position.y, quad[3].position.y);
+    const float top = std::max(quad[0].position.y, quad[3].position.y);
+    const SDL_FRect dst{left, kDesignHeight - top, right - left, top - bottom};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->texture;
+    // Mirroring comes from the geometry (a negative scale) and from the
+    // texture coordinates; the two cancel out.
+    const bool mirrorX = (quad[1].position.x < quad[0].position.x) != (quad[1].u < quad[0].u);
+    const bool mirrorY = (quad[3].position.y < quad[0].position.y) != (quad[3].v > quad[0].v);
+    const float u0 = std::min(quad[0].u, quad[1].u), u1 = std::max(quad[0].u, quad[1].u);
+    const float v0 = std::min(quad[0].v, quad[3].v), v1 = std::max(quad[0].v, quad[3].v);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width())), static_cast<int>(std::lround(v0 * texture->height())),
+                       static_cast<int>(std::lround((u1 - u0) * texture->width())),
+                       static_cast<int>(std::lround((v1 - v0) * texture->height()))};
+    SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(native, c.a);
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {

@@ -24,6 +24,9 @@ public:
     ~SdlRenderer() override;
 
     void drawTriangles(const Texture* texture, const Vertex* vertices, int count) override;
+    // Upright quads (any size, mirrored or not) are copied as rectangles,
+    // which the software renderer does several times faster than triangles.
+    void drawQuad(const Texture* texture, const Vertex quad[4]) override;
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     std::shared_ptr<Texture> makeText(const std::string& text, const TextStyle& style) override;
     std::shared_ptr<Texture> makeTexture(int width, int height, const std::vector<std::uint8_t>& rgba) override;

@@ -1,7 +1,10 @@
 // The benchmark. Each figure that has a plain baseline is measured against
 // it in the same run and reported as a ratio, so that the machine's speed
 // cancels out.
+#include "Common/CsvData.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/SceneFile.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -14,6 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -120,6 +132,173 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
     director.setRenderer(nullptr);
 }
 BENCHMARK(BM_FrameAgainstBareSdl)->Unit(benchmark::kMillisecond);
+
+// ---- tables -------------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+fs::path scratch(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("tovrin-bench-" + name + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A table of 120 rows shaped like the game's items.
+std::string table120() {
+    std::string text = "id,isGet,isUse";
+    for (int id = 1001; id <= 1120; ++id) text += "\n" + std::to_string(id) + ",0," + std::to_string(id % 2);
+    return text;
+}
+
+// Loading a saved table, against reading the same bytes with one plain read.
+void BM_CsvLoad120(benchmark::State& state) {
+    const fs::path dir = scratch("csvload");
+    eng::Files::get().setWritablePath(dir.string());
+    const std::string bytes = table120();
+    { std::ofstream(dir / "Bench.csv", std::ios::binary) << bytes; }
+    double csvSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        CsvData* table = CsvData::create("Bench.csv");
+        benchmark::DoNotOptimize(table->getCount());
+        table->release();
+        eng::ReleasePool::drain();
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(eng::Files::readAll((dir / "Bench.csv").string()));
+        auto t2 = Clock::now();
+        csvSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_us"] = csvSeconds / n * 1e6;
+    state.counters["plain_read_us"] = plainSeconds / n * 1e6;
+    state.counters["ratio"] = csvSeconds / plainSeconds;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CsvLoad120)->Unit(benchmark::kMicrosecond);
+
+// Saving the table whole (temporary file, then rename), against one plain
+// write of the same bytes.
+void BM_CsvSave120(benchmark::State& state) {
+    const fs::path dir = scratch("csvsave");
+    eng::Files::get().setWritablePath(dir.string());
+    { std::ofstream(dir / "Bench.csv", std::ios::binary) << table120(); }
+    CsvData* table = CsvData::create("Bench.csv");
+    const std::string bytes = table120();
+    const std::string plainPath = (dir / "Plain.csv").string();
+    double csvSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        table->save();
+        auto t1 = Clock::now();
+        if (FILE* f = std::fopen(plainPath.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+        auto t2 = Clock::now();
+        csvSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["save_us"] = csvSeconds / n * 1e6;
+    state.counters["plain_write_us"] = plainSeconds / n * 1e6;
+    state.counters["ratio"] = csvSeconds / plainSeconds;
+    table->release();
+    eng::ReleasePool::drain();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CsvSave120)->Unit(benchmark::kMicrosecond);
+
+// ---- scene files ------------------------------------------------------------------
+
+// A scene file of 100 nodes: ten rows of images, texts and buttons.
+void BM_SceneFileLoad100(benchmark::State& state) {
+    const fs::path dir = scratch("scene");
+    auto renderer = eng::sdl::SdlRenderer::offscreen();
+    eng::Director::get().setRenderer(renderer.get());
+    std::string children;
+    for (int i = 0; i < 99; ++i) {
+        const char* kinds[] = {"node", "panel", "text", "button"};
+        const std::string kind = kinds[i % 4];
+        if (!children.empty()) children += ",";
+        children += R"({"kind": ")" + kind + R"(", "name": "n)" + std::to_string(i) + R"(", "tag": )" +
+                    std::to_string(i) + R"(, "position": [)" + std::to_string(i * 6) + ", " + std::to_string(i * 11) +
+                    R"(], "size": [40, 40], "opacity": 200)" +
+                    (kind == "text" ? R"(, "text": "月")" : "") + (kind == "button" ? R"(, "title": "OK")" : "") + "}";
+    }
+    { std::ofstream(dir / "Hundred.csb") << R"({"version": 1, "root": {"name": "Hundred", "children": [)" << children << "]}}"; }
+    eng::Files::get().setResourceRoot(dir.string());
+    for (auto _ : state) {
+        eng::Node* root = eng::SceneFile::load("Hundred.csb");
+        benchmark::DoNotOptimize(root);
+        eng::ReleasePool::drain();
+    }
+    eng::Textures::get().clear();
+    eng::Director::get().setRenderer(nullptr);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SceneFileLoad100)->Unit(benchmark::kMicrosecond);
+
+// ---- the process ---------------------------------------------------------------------
+
+// Runs the game in a window on SDL's offscreen video driver with the given
+// environment, answering its wall time and CPU time in seconds.
+std::pair<double, double> runGame(const std::vector<std::string>& env) {
+    const std::string program = std::string(TOVRIN_BUILD_DIR) + "/tovrin";
+    std::vector<std::string> envStrings = env;
+    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string arg0 = program;
+    char* argv[] = {arg0.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const auto t0 = Clock::now();
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) return {-1, -1};
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    posix_spawn_file_actions_destroy(&actions);
+    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {wall, cpu};
+}
+
+// Process start to the first picture presented, median of 20 cold starts.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const fs::path save = scratch("start");
+    std::vector<double> walls;
+    for (auto _ : state) {
+        walls.clear();
+        for (int i = 0; i < 20; ++i) {
+            walls.push_back(runGame({"TOVRIN_QUIT_AFTER=first-frame", "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy"),
+                                     "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()}).first);
+        }
+    }
+    std::sort(walls.begin(), walls.end());
+    state.counters["median_ms"] = (walls[9] + walls[10]) / 2 * 1e3;
+    fs::remove_all(save);
+}
+BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// An idle window: the CPU it uses over four seconds beyond what starting
+// costs, as a share of one core.
+void BM_IdleWindow(benchmark::State& state) {
+    const fs::path save = scratch("idle");
+    const std::string video = "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy");
+    double share = 0;
+    for (auto _ : state) {
+        const auto brief = runGame({"TOVRIN_QUIT_AFTER=first-frame", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
+        const auto idle = runGame({"TOVRIN_QUIT_AFTER=4", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
+        share = (idle.second - brief.second) / 4.0;
+    }
+    state.counters["core_percent"] = share * 100;
+    fs::remove_all(save);
+}
+BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
