@@ -219,7 +219,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld, float alpha
         for (const int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad[k]);
     }
     // One call for the whole emitter.
-    renderer.drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()));
+    renderer.drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                           additive_ ? Renderer::Blend::Additive : Renderer::Blend::Alpha);
 }
 
 }  // namespace eng

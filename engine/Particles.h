@@ -29,7 +29,7 @@
 //                                     height of the area particles start in
 //   textureFileName                   the picture: beside the file first,
 //                                     then by bare name through the search paths
-//   blendAdditive                     true: particles add light (see isBlendAdditive)
+//   blendAdditive                     true: particles add light
 #pragma once
 
 #include "engine/Node.h"

@@ -67,6 +67,8 @@ struct PhysicsBody::Stay {
     cpBody* body = nullptr;
     cpShape* shape = nullptr;
     PhysicsBody* owner = nullptr;  // null once the body has left
+    // The kind it was made as; the body's own flag may change mid-step.
+    bool dynamic = false;
     float velocityLimit = 0;
     bool synced = false;
     Affine lastWorld;       // the node's world transform at the last sync
@@ -267,8 +269,7 @@ void PhysicsBody::setMass(float mass) {
 }
 
 float PhysicsBody::getMass() const {
-    if (stay_ && dynamic_ && cpBodyGetType(stay_->body) == CP_BODY_TYPE_DYNAMIC)
-        return static_cast<float>(cpBodyGetMass(stay_->body));
+    if (stay_ && stay_->dynamic) return static_cast<float>(cpBodyGetMass(stay_->body));
     if (mass_ > 0) return mass_;
     const double area = shape_ == Shape::Circle ? std::numbers::pi * radius_ * radius_ : box_.width * box_.height;
     return static_cast<float>(material_.density * area);
@@ -284,8 +285,7 @@ void PhysicsBody::setMoment(float moment) {
 }
 
 float PhysicsBody::getMoment() const {
-    if (stay_ && dynamic_ && cpBodyGetType(stay_->body) == CP_BODY_TYPE_DYNAMIC)
-        return static_cast<float>(cpBodyGetMoment(stay_->body));
+    if (stay_ && stay_->dynamic) return static_cast<float>(cpBodyGetMoment(stay_->body));
     return moment_;
 }
 
@@ -340,8 +340,9 @@ void PhysicsWorld::add(PhysicsBody* body) {
     bodies_.push_back(body);
     body->world_ = this;
     // The simulation takes no new objects while it steps: a body added by
-    // the contact callback enters before the next step.
-    if (!impl_->stepping) enter(body);
+    // the contact callback enters before the next step (as does one whose
+    // node is not yet known, if it ever gets one).
+    if (!impl_->stepping && body->node_) enter(body);
 }
 
 void PhysicsWorld::remove(PhysicsBody* body) {
@@ -360,6 +361,7 @@ void PhysicsWorld::enter(PhysicsBody* body) {
     auto stay = std::make_unique<PhysicsBody::Stay>();
     stay->space = impl_->space;
     stay->owner = body;
+    stay->dynamic = body->dynamic_;
     stay->velocityLimit = body->velocityLimit_;
     // A static body is kinematic: the node moves it, and it hands its
     // motion on to what it touches, where a truly static body would have to
@@ -379,7 +381,7 @@ void PhysicsWorld::syncFromNode(PhysicsBody* body, float dt) {
     const Node& node = *body->node_;
     const Affine world = node.nodeToWorld();
     const bool moved = !stay.synced || !same(world, stay.lastWorld);
-    if (!body->dynamic_) {
+    if (!stay.dynamic) {
         // The whole linear map goes into the vertices and the body never
         // turns: a mirror flip is then a change of shape, not a half turn at
         // a speed that would fling whatever it touches.
@@ -454,8 +456,7 @@ void PhysicsWorld::step(float dt) {
         }
         if (body->stay_ && body->reshape_) {
             body->reshape_ = false;
-            const bool wasDynamic = cpBodyGetType(body->stay_->body) == CP_BODY_TYPE_DYNAMIC;
-            if (wasDynamic != body->dynamic_) {
+            if (body->stay_->dynamic != body->dynamic_) {
                 // A new kind of body: made afresh where the node is.
                 remove(body);
                 add(body);
@@ -480,7 +481,7 @@ void PhysicsWorld::step(float dt) {
 
     for (PhysicsBody* body : std::vector<PhysicsBody*>(bodies_)) {
         if (body->world_ != this || !body->stay_ || !body->node_ || !body->node_->isRunning()) continue;
-        if (body->dynamic_) {
+        if (body->stay_->dynamic) {
             writeBack(body);
         } else {
             cpBodySetPosition(body->stay_->body, body->stay_->target);

@@ -61,9 +61,9 @@ public:
     float getVelocityLimit() const { return velocityLimit_; }
     void setRotationEnable(bool enable);
     bool isRotationEnabled() const { return rotationEnabled_; }
-    // Unless set, the mass is the density times the shape's area on screen,
-    // and the moment follows from mass and shape. Values that are not
-    // positive are refused (and logged).
+    // Unless set, the mass is the density times the shape's area (on screen,
+    // once in a world), and the moment follows from mass and shape. Values
+    // that are not positive are refused (and logged).
     void setMass(float mass);
     float getMass() const;
     void setMoment(float moment);

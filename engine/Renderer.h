@@ -49,8 +49,15 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    enum class Blend { Alpha, Additive };
+
     // Triangles, three vertices each; a null texture draws flat colour.
     virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int count) = 0;
+    // The same with light that adds up (sparks, glows).
+    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int count, Blend blend) {
+        (void)blend;
+        drawTriangles(texture, vertices, count);
+    }
     // A quad: vertices in order bottom-left, bottom-right, top-right,
     // top-left. Two triangles unless a back end has a faster way.
     virtual void drawQuad(const Texture* texture, const Vertex quad[4]);

@@ -125,6 +125,17 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     SDL_RenderGeometry(renderer_, native, converted.data(), count, nullptr, 0);
 }
 
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count, Blend blend) {
+    if (!texture || blend == Blend::Alpha) {
+        drawTriangles(texture, vertices, count);
+        return;
+    }
+    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->texture;
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_ADD);
+    drawTriangles(texture, vertices, count);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
     auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     const bool upright = near(quad[0].position.y, quad[1].position.y) && near(quad[2].position.y, quad[3].position.y) &&

@@ -24,6 +24,7 @@ public:
     ~SdlRenderer() override;
 
     void drawTriangles(const Texture* texture, const Vertex* vertices, int count) override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int count, Blend blend) override;
     // Upright quads (any size, mirrored or not) are copied as rectangles,
     // which the software renderer does several times faster than triangles.
     void drawQuad(const Texture* texture, const Vertex quad[4]) override;

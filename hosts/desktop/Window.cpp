@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Log.h"
 #include "engine/Textures.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -112,6 +113,15 @@ private:
                 if (e.type == SDL_FINGERUP) fingers_.erase(it);
                 break;
             }
+            case SDL_TEXTINPUT:
+                if (eng::EditBox* box = eng::EditBox::current()) box->insertText(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (eng::EditBox* box = eng::EditBox::current()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) box->deleteBackward();
+                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) box->finishEditing();
+                }
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -178,11 +188,15 @@ int runWindow(eng::Application& application) {
         return 1;
     }
     eng::Director::get().setRenderer(renderer.get());
+    // The computer's keyboard stands in for the phone's.
+    eng::EditBox::setKeyboard([](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    SDL_StopTextInput();
     int code = 1;
     if (application.didFinishLaunching()) {
         if (eng::View::get().created) SDL_SetWindowTitle(window, eng::View::get().title);
         code = Loop(application, window).run();
     }
+    eng::EditBox::setKeyboard(nullptr);
     eng::Director::get().reset();
     // Pictures belong to the renderer and go before it.
     eng::Textures::get().clear();

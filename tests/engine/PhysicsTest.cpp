@@ -81,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(PhysicsTest, ADroppedBoxAndCircleComeToRestOnTheGroundThroughScaledParents) {
+TEST_F(PhysicsTest, FallingBodiesComeToRestOnTheGroundAndMoveTheirNodes) {
     // The ground hangs two levels deep; its top is at y = 120 on screen.
     Node* floorHolder = group(group(scene, {40, 60}), {-20, -30});
     box(floorHolder, {300, 70}, {600, 40}, false);
@@ -101,6 +101,14 @@ TEST_F(PhysicsTest, ADroppedBoxAndCircleComeToRestOnTheGroundThroughScaledParent
     ball->setPhysicsBody(PhysicsBody::createCircle(10));
     scene->addChild(ball);
 
+    // Dropped tilted, a box tumbles flat and its node turns with it; one
+    // that may not rotate lands on its corner and keeps its tilt.
+    Node* tumbling = box(scene, {130, 300}, {30, 30}, true);
+    tumbling->setRotation(30);
+    Node* stiff = box(scene, {200, 300}, {30, 30}, true);
+    stiff->setRotation(30);
+    stiff->getPhysicsBody()->setRotationEnable(false);
+
     frames(10);
     EXPECT_LT(falling->getPositionY(), 600);
     EXPECT_LT(falling->getPhysicsBody()->getVelocity().y, 0);
@@ -112,6 +120,10 @@ TEST_F(PhysicsTest, ADroppedBoxAndCircleComeToRestOnTheGroundThroughScaledParent
     EXPECT_NEAR(falling->getRotation(), 0, 0.01);
     EXPECT_NEAR(falling->getPhysicsBody()->getVelocity().length(), 0, 1.0);
     EXPECT_NEAR(worldY(ball), 135, 0.5);
+    EXPECT_NEAR(std::remainder(tumbling->getRotation(), 90.0f), 0, 0.5);
+    EXPECT_NEAR(worldY(tumbling), 135, 0.5);
+    EXPECT_EQ(stiff->getRotation(), 30);
+    EXPECT_NEAR(worldY(stiff), 120 + 15 * (std::cos(0.5236f) + std::sin(0.5236f)), 0.5);
 }
 
 TEST_F(PhysicsTest, BodiesCollideAndReportOnlyWhenBothSidesAgree) {
