@@ -10,6 +10,7 @@
 #include "engine/Textures.h"
 #include "engine/sdl/Pixels.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,21 @@
 #include <string>
 #include <vector>
 
-class WidgetFixture : public ::testing::Test {
+class WidgetFixture : public EngineFixture {
 protected:
     using Phase = eng::Director::TouchPhase;
 
     void SetUp() override {
-        renderer = eng::sdl::SdlRenderer::offscreen();
-        ASSERT_TRUE(renderer);
-        eng::Director::get().setRenderer(renderer.get());
+        EngineFixture::SetUp();
+        renderer = renderer_.get();
         eng::Files::get().setResourceRoot(TOVRIN_TEST_DATA);
         eng::Files::get().clearSearchPaths();
         eng::Files::get().addSearchPath("scenes");
         eng::setLogSink([this](const std::string& line) { logged.push_back(line); });
-        scene = eng::Scene::create();
-        eng::Director::get().runWithScene(scene);
     }
 
     void TearDown() override {
-        eng::Director::get().reset();
-        eng::Textures::get().clear();
-        eng::Director::get().setRenderer(nullptr);
+        EngineFixture::TearDown();
         eng::setLogSink(nullptr);
     }
 
@@ -64,7 +60,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<eng::sdl::SdlRenderer> renderer;
-    eng::Scene* scene = nullptr;
+    eng::sdl::SdlRenderer* renderer = nullptr;
     std::vector<std::string> logged;
 };
