@@ -21,6 +21,11 @@ std::string Record::getValue(const std::string& key) const {
     return it == row.end() ? std::string() : it->second;
 }
 
+bool Record::flag(const std::string& key) const {
+    if (!table || table->getIndexByID(id) < 0) return false;
+    return getValue(key) != "0";
+}
+
 void Record::set(const std::string& key, const std::string& value) {
     if (table) table->setValue(id, key, value);
 }

@@ -19,8 +19,9 @@ public:
 
 protected:
     bool initWithId(const std::string& rowId, const std::string& fileName);
-    // A flag is set when its cell holds anything but "0" (a missing row, too).
-    bool flag(const std::string& key) const { return getValue(key) != "0"; }
+    // A flag is set when its cell holds anything but "0". A row that is not
+    // in the table at all is never progress.
+    bool flag(const std::string& key) const;
     void set(const std::string& key, const std::string& value);
 
     std::string id;
