@@ -147,6 +147,7 @@ void Director::runOnEngineThread(std::function<void()> work) {
 void Director::stepFrame() {
     // Work from other threads runs even in the background, so that a host's
     // answer is never lost.
+    inFrame_ = true;
     std::deque<std::function<void()>> work;
     {
         std::lock_guard lock(workMutex_);
@@ -156,6 +157,7 @@ void Director::stepFrame() {
 
     if (!animating_) {
         touches_.clear();
+        runFrameEnd();
         ReleasePool::drain();
         return;
     }
@@ -188,7 +190,26 @@ void Director::stepFrame() {
         markDirty();
         if (fadeElapsed_ >= fadeDuration_ - 1e-5f) finishTransition();
     }
+    runFrameEnd();
     ReleasePool::drain();
+}
+
+void Director::atFrameEnd(std::function<void()> work) {
+    if (!inFrame_) {
+        work();
+        return;
+    }
+    frameEnd_.push_back(std::move(work));
+}
+
+void Director::runFrameEnd() {
+    // Work queued by this work runs in the same pass.
+    for (std::size_t i = 0; i < frameEnd_.size(); ++i) {
+        auto work = std::move(frameEnd_[i]);
+        work();
+    }
+    frameEnd_.clear();
+    inFrame_ = false;
 }
 
 void Director::advance(double seconds) {
@@ -240,6 +261,8 @@ void Director::draw(bool force) {
 }
 
 void Director::reset() {
+    frameEnd_.clear();
+    inFrame_ = false;
     TouchDispatcher::get().clear();
     if (incoming_) incoming_->setRunningRecursive(false);
     if (running_) running_->setRunningRecursive(false);

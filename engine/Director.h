@@ -71,6 +71,12 @@ public:
     // of the next frame.
     void runOnEngineThread(std::function<void()> work);
 
+    // Runs `work` once, when the frame in progress has done everything
+    // else; outside a frame, at once. What one player action changes can so
+    // be written out together.
+    void atFrameEnd(std::function<void()> work);
+    bool isInFrame() const { return inFrame_; }
+
     // ---- drawing ---------------------------------------------------------------
     static void markDirty();
     bool needsDraw() const;
@@ -98,6 +104,9 @@ private:
     double carried_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t framesDrawn_ = 0;
+    bool inFrame_ = false;
+    std::vector<std::function<void()>> frameEnd_;
+    void runFrameEnd();
     bool paused_ = false;
     bool animating_ = true;
 

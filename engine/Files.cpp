@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -65,7 +64,17 @@ bool Files::exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+namespace {
+std::function<bool(const std::string&)>& writeGate() {
+    static std::function<bool(const std::string&)> gate;
+    return gate;
+}
+}  // namespace
+
+void Files::setWriteGate(std::function<bool(const std::string& path)> gate) { writeGate() = std::move(gate); }
+
 bool Files::writeAtomically(const std::string& path, const std::string& bytes) {
+    if (writeGate() && !writeGate()(path)) return false;
     const std::string temporary = path + ".tmp";
     FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) {
@@ -73,7 +82,9 @@ bool Files::writeAtomically(const std::string& path, const std::string& bytes) {
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool flushed = std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
+    // The rename is what keeps a killed process from leaving half a file;
+    // there is no disk flush, which would cost more than the write itself.
+    const bool flushed = std::fflush(out) == 0;
     const bool closed = std::fclose(out) == 0;
     if (!(written && flushed && closed) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());

@@ -2,6 +2,7 @@
 // writable directory where saves and settings go.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     // over the target, so the target is always a whole old or a whole new
     // copy. False (and a log line naming the file) on any failure.
     static bool writeAtomically(const std::string& path, const std::string& bytes);
+    // Asked before every whole-file write; answering false makes that write
+    // fail as if the process had died first. Tests use it to cut power.
+    static void setWriteGate(std::function<bool(const std::string& path)> gate);
 
 private:
     std::string root_ = ".";

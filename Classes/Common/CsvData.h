@@ -95,6 +95,12 @@ public:
     void output() const;
 
     const std::string& getFileName() const { return fileName_; }
+    // Replaces the header and every row at once (a repaired table).
+    void replaceAll(std::vector<std::string> keys, std::vector<Row> rows) {
+        keys_ = std::move(keys);
+        rows_ = std::move(rows);
+        columnCount_ = static_cast<int>(keys_.size());
+    }
 
 private:
     std::string savedPath() const;

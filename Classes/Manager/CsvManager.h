@@ -19,7 +19,13 @@ public:
     // The cached table, loaded on first request; null when neither copy exists.
     CsvData* getCsvData(const std::string& fileName);
     CsvData* createCsvData(const std::string& fileName);
+    // Writes every loaded table. Inside a frame the writing waits for the
+    // frame's end, so that all one player action changed reaches the disk
+    // together; outside a frame (leaving the app) it happens at once.
     void saveAll();
+    // Writes now, in an order that a kill between two files cannot turn
+    // into a lost game: what was achieved before what was spent.
+    void saveNow();
 
     bool save(const std::string& fileName);
     bool addValue(const std::string& fileName, const std::vector<std::string>& row);
@@ -28,5 +34,9 @@ public:
     void errorCheck() {}
 
 private:
+    // Brings a saved table back to the shape of its default copy.
+    void repair(CsvData* table, const std::string& fileName);
+
     std::unordered_map<std::string, CsvData*> tables_;  // each retained once
+    bool savePending_ = false;
 };

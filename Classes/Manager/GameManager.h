@@ -4,9 +4,8 @@
 // that swallow every touch while an animation runs.
 #pragma once
 
+#include "Common/BaseLayer.h"
 #include "engine/Node.h"
-
-class BaseLayer;
 
 class GameManager : public eng::Node {
 public:
@@ -21,6 +20,14 @@ public:
     void setHintViewFlg(bool flag) { hintViewFlg = flag; }
     bool isHintViewLayer() const { return hintViewFlg; }
 
+    // The shared input blocker: one switch, ended by the first end or timer.
+    void beginIgnoringInteractionEvents();
+    void beginIgnoringInteractionEvents(float seconds);
+    void endIgnoringInteractionEvents();
+    // A blocker of its own that lives exactly for the time.
+    void createTouchBlockLayer(float seconds);
+    bool isIgnoringInteractionEvents() const;
+
     // True only while the memo pad slides in.
     static inline bool isTouch = false;
 
@@ -29,5 +36,7 @@ private:
     bool menuLayerFlg = false;
     bool tutorialFlg = false;
     bool hintViewFlg = false;
-    BaseLayer* ignoreLayer = nullptr;
+    // Held, not borrowed: the blocker goes with its screen when the scene
+    // changes, and must not be taken for present afterwards.
+    eng::Counted<BaseLayer> ignoreLayer;
 };
