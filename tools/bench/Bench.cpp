@@ -2,6 +2,9 @@
 // it in the same run and reported as a ratio, so that the machine's speed
 // cancels out.
 #include "Common/CsvData.h"
+#include "Manager/CsvManager.h"
+#include "Manager/Records.h"
+#include "engine/Log.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/SceneFile.h"
@@ -209,6 +212,67 @@ void BM_CsvSave120(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvSave120)->Unit(benchmark::kMicrosecond);
 
+// The three progress tables at their real sizes, as a new game has them.
+void writeProgressTables(const fs::path& dir) {
+    std::string conditions = "id,isComplate", items = "id,isGet,isUse";
+    std::string hints = "id,text,fileName,conditionId,conditionKey,isOpen";
+    for (int id = 2001; id <= 2038; ++id) conditions += "\n" + std::to_string(id) + ",0";
+    for (int id = 1001; id <= 1108; ++id) items += "\n" + std::to_string(id) + ",0,0";
+    for (int id = 3000; id < 3040; ++id)
+        hints += "\n" + std::to_string(id) + ",看看柜子的两个抽屉。\\nLook in the two drawers of the cabinet.,,2007|" +
+                 std::to_string(id) + ",|,0";
+    std::ofstream(dir / "Condition.csv", std::ios::binary) << conditions;
+    std::ofstream(dir / "Item.csv", std::ios::binary) << items;
+    std::ofstream(dir / "Hint.csv", std::ios::binary) << hints;
+}
+
+// Saving the three tables, against one plain write per file of the same bytes.
+void BM_SaveAllAgainstPlainWrites(benchmark::State& state) {
+    const fs::path dir = scratch("saveall");
+    eng::Files::get().setWritablePath(dir.string());
+    writeProgressTables(dir);
+    auto* cache = CsvManager::getInstance();
+    std::vector<std::pair<std::string, std::string>> plain;
+    for (const char* name : {"Condition.csv", "Item.csv", "Hint.csv"}) {
+        cache->getCsvData(name);
+        plain.emplace_back((dir / (std::string("plain-") + name)).string(), eng::Files::readAll((dir / name).string()));
+    }
+    double saveSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        cache->saveAll();
+        auto t1 = Clock::now();
+        for (const auto& [path, bytes] : plain) {
+            if (FILE* f = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+            }
+        }
+        auto t2 = Clock::now();
+        saveSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["saveAll_us"] = saveSeconds / n * 1e6;
+    state.counters["plain_us"] = plainSeconds / n * 1e6;
+    state.counters["ratio"] = saveSeconds / plainSeconds;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SaveAllAgainstPlainWrites)->Unit(benchmark::kMicrosecond);
+
+// One flag read through a record, the last row of the item table.
+void BM_FlagRead(benchmark::State& state) {
+    const fs::path dir = scratch("flag");
+    eng::Files::get().setWritablePath(dir.string());
+    writeProgressTables(dir);
+    Item* item = Item::createWithId("1108");
+    item->retain();
+    for (auto _ : state) benchmark::DoNotOptimize(item->isGet());
+    item->release();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FlagRead)->Unit(benchmark::kNanosecond);
+
 // ---- scene files ------------------------------------------------------------------
 
 // A scene file of 100 nodes: ten rows of images, texts and buttons.
@@ -302,4 +366,11 @@ BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The tables log every load; the figures are what matters here.
+    eng::setLogSink([](const std::string&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
