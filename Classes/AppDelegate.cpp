@@ -1,6 +1,13 @@
 #include "AppDelegate.h"
 
 #include "Common/Constants.h"
+#include "Manager/CsvManager.h"
+#include "Manager/GameManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Platform/AdManager.h"
+#include "Platform/NativeLauncher.h"
+#include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -29,12 +36,31 @@ bool AppDelegate::didFinishLaunching() {
         eng::log("%s", path.c_str());
         eng::Files::get().addSearchPath(path);
     }
+    // The first scene starts without a fade.
+    eng::Director::get().runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;
 }
 
-void AppDelegate::didEnterBackground() { eng::Director::get().stopAnimation(); }
+void AppDelegate::didEnterBackground() {
+    eng::Director::get().stopAnimation();
+    NativeLauncher::cancel();
+    CsvManager::getInstance()->saveNow();
+    // A reminder of the hint that would help now, until the game is won.
+    auto* progress = ProgressManager::getInstance();
+    if (!progress->isComplete(ProgressManager::GAME_CLEARED)) {
+        if (Hint* hint = progress->getHint()) NativeLauncher::push(10, hint->getHintText(), 0);
+    }
+}
 
 void AppDelegate::willEnterForeground() {
     eng::Director::get().startAnimation();
     eng::log("App delegate");
+    NativeLauncher::cancel();
+    auto* ads = AdManager::getInstance();
+    if (SceneManager::getInstance()->getSceneType() == SceneManager::GAME && !GameManager::getInstance()->isMenuLayer() &&
+        !ads->getFlg()) {
+        ads->setFlg(true);
+        if (eng::Node* screen = SceneManager::getInstance()->currentLayer)
+            screen->runAction(eng::sequence({eng::delay(10), eng::call([] { AdManager::getInstance()->setFlg(false); })}));
+    }
 }

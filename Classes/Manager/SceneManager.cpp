@@ -1,5 +1,9 @@
 #include "Manager/SceneManager.h"
 
+#include "Scenes/TitleScene.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
 SceneManager* SceneManager::getInstance() {
     static SceneManager* instance = [] {
         // Plain construction: the manager has no initialisation of its own
@@ -9,6 +13,42 @@ SceneManager* SceneManager::getInstance() {
         return manager;
     }();
     return instance;
+}
+
+eng::Scene* SceneManager::scene(int type) {
+    physicsScene = eng::Scene::create();
+    // The layer is made while the previous screen is still the current one.
+    Velk::Scene* layer = nullptr;
+    switch (type) {
+        case TITLE: layer = TitleScene::create(); break;
+        case GAME:
+        case CLEAR:
+        case CREDIT:
+        case SPLASH:
+            eng::log("scene type %d has no screen yet", type);
+            return physicsScene;
+        default:
+            ENG_ASSERT(false, "error::未定義のシーンです。");
+            return physicsScene;
+    }
+    if (!layer) return physicsScene;
+    physicsScene->addChild(layer);
+    sceneType = type;
+    currentLayer = layer;
+    physicsScene->getPhysicsWorld()->onContactBegin = [this](eng::PhysicsContact& contact) {
+        return onContactBegin(contact);
+    };
+    return physicsScene;
+}
+
+void SceneManager::sceneWithFade(int type) { sceneWithFade(type, 2.0f); }
+
+void SceneManager::sceneWithFade(int type, float seconds) {
+    eng::Director::get().replaceSceneWithFade(scene(type), seconds, {255, 255, 255});
+}
+
+void SceneManager::sceneWithFade(int type, eng::Color3B colour) {
+    eng::Director::get().replaceSceneWithFade(scene(type), 2.0f, colour);
 }
 
 void SceneManager::setGravity(eng::Vec2 gravity, float speed) {

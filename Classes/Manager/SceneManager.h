@@ -14,6 +14,14 @@ public:
 
     static SceneManager* getInstance();
 
+    // Builds the engine scene for the type and makes it current; it is not
+    // running yet.
+    eng::Scene* scene(int type);
+    // Builds the scene and fades to it through white (or the colour).
+    void sceneWithFade(int type);
+    void sceneWithFade(int type, float seconds);
+    void sceneWithFade(int type, eng::Color3B colour);
+
     int getSceneType() const { return sceneType; }
     void setGravity(eng::Vec2 gravity, float speed);
     bool onContactBegin(eng::PhysicsContact& contact);
