@@ -1,4 +1,5 @@
 #include "Manager/CsvManager.h"
+#include "Manager/Singleton.h"
 
 #include "Common/Common.h"
 #include "Common/CsvConstants.h"
@@ -11,14 +12,7 @@
 
 #include <cstdio>
 
-CsvManager* CsvManager::getInstance() {
-    static CsvManager* instance = [] {
-        CsvManager* manager = eng::create<CsvManager>();
-        manager->retain();  // lives for the process
-        return manager;
-    }();
-    return instance;
-}
+CsvManager* CsvManager::getInstance() { return lifelong<CsvManager>(); }
 
 bool CsvManager::init() {
     errorCheck();

@@ -1,4 +1,5 @@
 #include "Manager/DataManager.h"
+#include "Manager/Singleton.h"
 
 #include "engine/Settings.h"
 
@@ -9,19 +10,9 @@
 
 namespace {
 eng::Settings& stored() { return eng::Settings::get(); }
-
-template <class T>
-T* singleton() {
-    static T* instance = [] {
-        T* manager = eng::create<T>();
-        manager->retain();  // lives for the process
-        return manager;
-    }();
-    return instance;
-}
 }  // namespace
 
-DataManager* DataManager::getInstance() { return singleton<DataManager>(); }
+DataManager* DataManager::getInstance() { return lifelong<DataManager>(); }
 
 bool DataManager::init() {
     initialSetting();
@@ -47,7 +38,7 @@ int DataManager::getBackgroundAt() const { return stored().getInt(BACKGROUND_AT,
 void DataManager::saveRecoveryAt(int seconds) { stored().setInt(RECOVERY_AT, seconds); }
 int DataManager::getRecoveryTime() const { return stored().getInt(RECOVERY_AT, 0); }
 
-TimeManager* TimeManager::getInstance() { return singleton<TimeManager>(); }
+TimeManager* TimeManager::getInstance() { return lifelong<TimeManager>(); }
 
 int TimeManager::getCurrentTimeForInteger() const { return static_cast<int>(std::time(nullptr)); }
 

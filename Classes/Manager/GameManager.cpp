@@ -1,4 +1,5 @@
 #include "Manager/GameManager.h"
+#include "Manager/Singleton.h"
 
 #include "Manager/SceneManager.h"
 #include "engine/Action.h"
@@ -19,14 +20,7 @@ eng::Node* currentLayer() { return SceneManager::getInstance()->currentLayer; }
 
 }  // namespace
 
-GameManager* GameManager::getInstance() {
-    static GameManager* instance = [] {
-        GameManager* manager = eng::create<GameManager>();
-        manager->retain();  // lives for the process
-        return manager;
-    }();
-    return instance;
-}
+GameManager* GameManager::getInstance() { return lifelong<GameManager>(); }
 
 bool GameManager::isIgnoringInteractionEvents() const { return ignoreLayer && ignoreLayer->getParent(); }
 

@@ -1,4 +1,5 @@
 #include "Manager/MemoManager.h"
+#include "Manager/Singleton.h"
 
 #include "Manager/SceneManager.h"
 
@@ -9,14 +10,7 @@ MemoManager::Pad& pad() {
 }
 }  // namespace
 
-MemoManager* MemoManager::getInstance() {
-    static MemoManager* instance = [] {
-        MemoManager* manager = eng::create<MemoManager>(eng::Color4B{0, 0, 0, 0});
-        manager->retain();  // lives for the process, never on screen
-        return manager;
-    }();
-    return instance;
-}
+MemoManager* MemoManager::getInstance() { return lifelong<MemoManager>(eng::Color4B{0, 0, 0, 0}); }
 
 void MemoManager::setPad(Pad p) { pad() = std::move(p); }
 

@@ -1,4 +1,5 @@
 #include "Manager/ProgressManager.h"
+#include "Manager/Singleton.h"
 
 #include "Common/Common.h"
 #include "Common/CsvConstants.h"
@@ -42,14 +43,7 @@ void setColumn(CsvData* table, const std::string& key, const std::string& value)
 
 }  // namespace
 
-ProgressManager* ProgressManager::getInstance() {
-    static ProgressManager* instance = [] {
-        ProgressManager* manager = eng::create<ProgressManager>();
-        manager->retain();  // lives for the process
-        return manager;
-    }();
-    return instance;
-}
+ProgressManager* ProgressManager::getInstance() { return lifelong<ProgressManager>(); }
 
 bool ProgressManager::init() {
     CsvData* table = CsvManager::getInstance()->getCsvData(Files::CONDITION);

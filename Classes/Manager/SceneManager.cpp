@@ -1,19 +1,11 @@
 #include "Manager/SceneManager.h"
+#include "Manager/Singleton.h"
 
 #include "Scenes/TitleScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
-SceneManager* SceneManager::getInstance() {
-    static SceneManager* instance = [] {
-        // Plain construction: the manager has no initialisation of its own
-        // and is never handed to the release pool.
-        SceneManager* manager = eng::create<SceneManager>();
-        manager->retain();
-        return manager;
-    }();
-    return instance;
-}
+SceneManager* SceneManager::getInstance() { return lifelong<SceneManager>(); }
 
 eng::Scene* SceneManager::scene(int type) {
     physicsScene = eng::Scene::create();

@@ -1,4 +1,5 @@
 #include "Manager/SoundManager.h"
+#include "Manager/Singleton.h"
 
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
@@ -20,14 +21,7 @@ void later(float seconds, std::function<void()> fn) {
 }
 }  // namespace
 
-SoundManager* SoundManager::getInstance() {
-    static SoundManager* instance = [] {
-        SoundManager* manager = eng::create<SoundManager>();
-        manager->retain();  // lives for the process
-        return manager;
-    }();
-    return instance;
-}
+SoundManager* SoundManager::getInstance() { return lifelong<SoundManager>(); }
 
 bool SoundManager::init() {
     // The first title and game tracks start without a load delay.

@@ -1,16 +1,10 @@
 #include "Platform/AdManager.h"
+#include "Manager/Singleton.h"
 
 #include "Platform/NativeLauncher.h"
 #include "engine/Log.h"
 
-AdManager* AdManager::getInstance() {
-    static AdManager* instance = [] {
-        AdManager* manager = eng::create<AdManager>();
-        manager->retain();  // lives for the process
-        return manager;
-    }();
-    return instance;
-}
+AdManager* AdManager::getInstance() { return lifelong<AdManager>(); }
 
 namespace {
 void showPanel(int panel) {
