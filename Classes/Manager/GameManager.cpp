@@ -2,6 +2,7 @@
 #include "Manager/Singleton.h"
 
 #include "Manager/SceneManager.h"
+#include "Scenes/GameScene.h"
 #include "engine/Action.h"
 
 namespace {
@@ -50,4 +51,16 @@ void GameManager::createTouchBlockLayer(float seconds) {
     layer->addChild(block, 1000);
     eng::Counted<BaseLayer> held(block);
     layer->runAction(eng::sequence({eng::delay(seconds), eng::call([held] { held->removeFromParent(); })}));
+}
+
+void GameManager::setGameSceneTouchEnabled(bool enabled) {
+    if (auto* screen = dynamic_cast<GameScene*>(currentLayer())) screen->setTouchBlockEnabled(enabled);
+}
+
+void GameManager::showParticle() {
+    if (auto* screen = dynamic_cast<GameScene*>(currentLayer())) screen->showParticle();
+}
+
+void GameManager::hiddenParticle() {
+    if (auto* screen = dynamic_cast<GameScene*>(currentLayer())) screen->hiddenParticle();
 }

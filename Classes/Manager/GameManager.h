@@ -27,6 +27,11 @@ public:
     // A blocker of its own that lives exactly for the time.
     void createTouchBlockLayer(float seconds);
     bool isIgnoringInteractionEvents() const;
+    // Lets an answer panel hold the game screen's back button while it waits
+    // to close; nothing on other screens.
+    void setGameSceneTouchEnabled(bool enabled);
+    void showParticle();
+    void hiddenParticle();
 
     // True only while the memo pad slides in.
     static inline bool isTouch = false;

@@ -1,6 +1,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/Singleton.h"
 
+#include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -13,7 +14,7 @@ eng::Scene* SceneManager::scene(int type) {
     Velk::Scene* layer = nullptr;
     switch (type) {
         case TITLE: layer = TitleScene::create(); break;
-        case GAME:
+        case GAME: layer = GameScene::create(); break;
         case CLEAR:
         case CREDIT:
         case SPLASH:

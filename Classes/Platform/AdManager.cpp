@@ -1,7 +1,10 @@
 #include "Platform/AdManager.h"
 #include "Manager/Singleton.h"
 
+#include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scenes/GameScene.h"
 #include "engine/Log.h"
 
 AdManager* AdManager::getInstance() { return lifelong<AdManager>(); }
@@ -44,6 +47,19 @@ void AdManager::hideAllPanelView() {
 }
 
 void AdManager::showPanelView() {
-    // Panels are chosen only over the game screen, which is not built yet:
-    // on every other screen there is nothing to choose.
+    auto* screen = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer);
+    auto* game = GameManager::getInstance();
+    if (!screen || game->isItemViewLayer()) return;
+    const auto layers = screen->getObjectLayers();
+    ObjectLayer* top = layers.empty() ? nullptr : layers.back().get();
+    screen->setBtnVisble(top);
+    if (game->isHintViewLayer()) {
+        hideAllPanelView();
+    } else if (game->isMenuLayer()) {
+        showNativeMovie(0);
+    } else {
+        // The television and low-table close-ups have panels of their own;
+        // every other layer has none.
+        hideAllPanelView();
+    }
 }

@@ -1,0 +1,55 @@
+// The base of every screen on the game screen's stack: the room and each
+// close-up. It gives them all the same life (a frame, a place on the stack,
+// a short fade in and out, input held off around every transition) and the
+// hotspot operations they share: run something on tap, pick up an item,
+// collect a bonus item, play numbered pictures, zoom into a picture.
+#pragma once
+
+#include "Common/BaseLayer.h"
+#include "engine/Widgets.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ObjectLayer : public BaseLayer {
+public:
+    enum Direction : int { RIGHT = 1, LEFT = 3 };
+
+    static ObjectLayer* create(eng::Rect frame) { return eng::create<ObjectLayer>(frame); }
+    using BaseLayer::init;
+    virtual bool init(eng::Rect frame);
+
+    void touch(eng::Vec2) override {}
+    void touchMoved(eng::Vec2) override {}
+    void touchEnded(eng::Vec2 point) override { lastTouchEnded = point; }
+
+    virtual void switchThePoint(int direction);
+    virtual void loadLayer() {}
+    // Fades out, then runs fn (the game screen's fn takes the layer away).
+    virtual void close(std::function<void()> fn);
+
+    void show();
+    void touchBlock(float seconds);
+    void setWidgetEvent(eng::Widget* widget, std::function<void()> fn);
+    void setItemEvent(int gain, eng::Widget* widget);
+    void setItemEvent(int gain, eng::Widget* widget, int required, std::function<void()> fn);
+    void setBonusGameItem(int location, eng::Widget* widget);
+    void runActions(float delay, bool fadeAway);
+    ObjectLayer* createDummyObjectLayer(const std::string& file);
+    ObjectLayer* createDummyObjectLayer(const std::string& file, eng::Widget* from);
+    void open(eng::Vec2 from);
+
+    int getCurrentPoint() const { return currentPoint; }
+    const std::vector<eng::Counted<eng::Node>>& getPoints() const { return points; }
+
+protected:
+    float animTime = 0.2f;
+    float idleTimer = 0;
+    eng::Vec2 lastTouchEnded;
+    int currentPoint = 0;
+    std::vector<eng::Counted<eng::Node>> points;
+
+private:
+    static ObjectLayer* makeDummy(const std::string& file);
+};

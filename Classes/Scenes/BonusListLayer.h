@@ -1,0 +1,30 @@
+// How many of the eight mischievous rabbits the player has found, shown in
+// the header after the first escape. It also owns the count itself.
+#pragma once
+
+#include "Common/BaseLayer.h"
+#include "engine/Widgets.h"
+
+class BonusListLayer : public BaseLayer {
+public:
+    enum LocationType : int {
+        BOX_MEAT_BUN = 1101,
+        TOBIRA = 1102,
+        KAGUYA_SHAMISEN_VIEW = 1103,
+        SOBA = 1104,
+        RICE_COOKER = 1105,
+        CARRIER = 1106,
+        WINDOW = 1107,
+        SUSHI = 1108,
+    };
+
+    static BonusListLayer* create() { return eng::create<BonusListLayer>(); }
+    bool init() override;
+
+    // Bonus items found: rows from 1101 up whose item is got.
+    static int getGingerCount();
+    void addGinger(int location);
+
+private:
+    eng::ImageView* countImage = nullptr;
+};
