@@ -1,5 +1,8 @@
 #include "tools/drive/Inspect.h"
 
+#include "CloseUps/ObjectLayer.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/ItemListLayer.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Host.h"
@@ -108,6 +111,15 @@ json describeState() {
     state["side"] = 0;
     state["bar"] = json::array();
     state["selected"] = 0;
+    if (auto* game = dynamic_cast<GameScene*>(layer)) {
+        const auto layers = game->getObjectLayers();
+        for (const auto& l : layers) state["stack"].push_back(className(*l));
+        if (!layers.empty()) state["side"] = layers.front()->getCurrentPoint();
+        if (ItemListLayer* bar = game->getItemListLayer()) {
+            for (int i = 0; i < 6; ++i) state["bar"].push_back(bar->getSlot(i)->getTag());
+            state["selected"] = bar->getCurrentItemType();
+        }
+    }
     state["frozen"] = frozen();
     state["sounds"] = eng::Audio::get().takeEffectsPlayed();
     state["music"] = eng::Audio::get().currentMusic();
