@@ -1,0 +1,254 @@
+"""The interface's pieces, each a function from its size to an SVG document:
+a framed paper panel, buttons in two ranks and two states, and icons.
+
+Coordinates are SVG's (y down) in design points. The pieces leave the
+middle of a button and the paper of a panel plain, because the game writes
+its titles and messages there.
+"""
+
+import random
+from dataclasses import dataclass
+
+from style import BAND, FONT_DISPLAY, PALETTE, RADIUS, STROKE, svg
+
+# Room kept around a piece for the shadow it casts.
+SHADOW_MARGIN = 16
+# How far in from a panel's left edge the rabbit peeks: clear of the rounded
+# corner and of a boss.
+RABBIT_X = 92
+
+
+@dataclass
+class Panel:
+    """A framed panel: lamp-lit paper in a gold rim on a starry indigo band,
+    a vermilion seal stamped over its top-right corner, a rabbit peeking
+    over its top edge on the left, and, when boss_radius is set, a round
+    indigo boss over the middle of that edge (the place for an icon). Sizes
+    are the body's, without shadow, rabbit or boss."""
+
+    width: int
+    height: int
+    boss_radius: int = 0
+
+    @property
+    def overhang(self):
+        """How far the boss rises above the body's top edge."""
+        return max(0, self.boss_radius + 4 - BAND // 2)
+
+    @property
+    def picture_size(self):
+        m = SHADOW_MARGIN
+        return self.width + 2 * m, self.height + 2 * m + self.overhang
+
+    @property
+    def body_origin(self):
+        """The body's top-left corner in the picture."""
+        return SHADOW_MARGIN, SHADOW_MARGIN + self.overhang
+
+    def to_node_space(self, x, y):
+        """A point given from the body's bottom-left corner (y up), in the
+        space of a sprite showing the picture: the children's space."""
+        return [round(SHADOW_MARGIN + x), round(SHADOW_MARGIN + y)]
+
+    @property
+    def boss_centre(self):
+        """The boss's centre from the body's bottom-left corner (y up)."""
+        return self.width // 2, self.height - BAND // 2
+
+    def svg(self):
+        x0, y0 = self.body_origin
+        w, h = self.width, self.height
+        px, py, pw, ph = x0 + BAND, y0 + BAND, w - 2 * BAND, h - 2 * BAND
+        parts = [
+            # Drawn first, so that the body hides the rabbit's lower half;
+            # its paws, drawn last, hold on to the edge.
+            peeking_rabbit(x0 + RABBIT_X, y0),
+            '<g filter="url(#shadow)">',
+            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="{RADIUS["panel"]}" fill="{PALETTE["indigo"]}"/>',
+            '</g>',
+            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="{RADIUS["panel"]}" fill="url(#waves)"/>',
+            stars(x0, y0, w, h),
+            f'<rect x="{x0 + 1}" y="{y0 + 1}" width="{w - 2}" height="{h - 2}" rx="{RADIUS["panel"] - 1}" '
+            f'fill="none" stroke="url(#gold)" stroke-width="{STROKE["hairline"] * 1.5}"/>',
+            # The paper, then its gold rim and a fine second line inside
+            # it, like the mount of a hanging scroll.
+            f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="{RADIUS["paper"]}" '
+            f'fill="url(#paper_glow)" filter="url(#washi)"/>',
+            fibres(px, py, pw, ph),
+            f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="{RADIUS["paper"]}" '
+            f'fill="none" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>',
+            f'<rect x="{px + 8}" y="{py + 8}" width="{pw - 16}" height="{ph - 16}" rx="{RADIUS["paper"] - 6}" '
+            f'fill="none" stroke="{PALETTE["gold"]}" stroke-width="{STROKE["hairline"]}" opacity="0.55"/>',
+            seal(px + pw - 30, py + 2, 44, "月"),
+            rabbit_paws(x0 + RABBIT_X, y0),
+        ]
+        if self.boss_radius:
+            bx, by = self.boss_centre
+            parts.append(boss(x0 + bx, y0 + h - by, self.boss_radius))
+        return svg(*self.picture_size, "\n".join(parts),
+                   ["gold", "paper_glow", "washi", "shadow", "waves", "stamp"])
+
+
+def stars(x0, y0, w, h):
+    """A few gold stars scattered along the indigo band, always the same."""
+    rng = random.Random(8)
+    stars = []
+    for _ in range(26):
+        # Pick a point on the band's midline by walking its perimeter.
+        t = rng.uniform(0, 2 * (w + h))
+        if t < w:
+            x, y = x0 + t, y0 + BAND / 2
+        elif t < w + h:
+            x, y = x0 + w - BAND / 2, y0 + t - w
+        elif t < 2 * w + h:
+            x, y = x0 + 2 * w + h - t, y0 + h - BAND / 2
+        else:
+            x, y = x0 + BAND / 2, y0 + 2 * (w + h) - t
+        # Keep clear of the rounded corners, where the band curves away.
+        if min(x - x0, x0 + w - x) < RADIUS["panel"] and min(y - y0, y0 + h - y) < RADIUS["panel"]:
+            continue
+        r = rng.choice([0.8, 1.0, 1.3])
+        stars.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="{PALETTE["gold_light"]}" '
+                     f'opacity="{rng.uniform(0.5, 0.95):.2f}"/>')
+    return "\n".join(stars)
+
+
+def fibres(x0, y0, w, h):
+    """The long pale fibres of washi, a few hundred short curved strokes in
+    the paper's edge colour, always the same. Strokes rather than noise:
+    they look like paper and cost little in a PNG."""
+    rng = random.Random(5)
+    inset = RADIUS["paper"] / 2
+    strokes = []
+    for _ in range(int(w * h / 900)):
+        x, y = rng.uniform(x0 + inset, x0 + w - inset), rng.uniform(y0 + inset, y0 + h - inset)
+        length, bend = rng.uniform(8, 26), rng.uniform(-5, 5)
+        dx, dy = rng.uniform(-1, 1), rng.uniform(-1, 1)
+        norm = max(1e-6, (dx * dx + dy * dy) ** 0.5)
+        dx, dy = dx / norm * length, dy / norm * length
+        strokes.append(f'M{x:.1f} {y:.1f} q{dx / 2 - dy * bend / length:.1f} {dy / 2 + dx * bend / length:.1f} '
+                       f'{dx:.1f} {dy:.1f}')
+    return (f'<path d="{" ".join(strokes)}" fill="none" stroke="{PALETTE["paper_edge"]}" '
+            f'stroke-width="0.9" stroke-linecap="round" opacity="0.9"/>')
+
+
+def peeking_rabbit(cx, cy):
+    """A round white rabbit peeking over an edge at cy, its eyes just above
+    it: one of the room's toys, keeping the player company."""
+    ear = (f'<ellipse cx="0" cy="-30" rx="7.5" ry="19" fill="{PALETTE["fur"]}" stroke="{PALETTE["fur_shade"]}" '
+           f'stroke-width="1"/><ellipse cx="0" cy="-28" rx="3.6" ry="13" fill="{PALETTE["blush"]}"/>')
+    return (f'<g transform="translate({cx} {cy - 8})" filter="url(#shadow)">'
+            f'<g transform="rotate(-14 -9 -14) translate(-9 0)">{ear}</g>'
+            f'<g transform="rotate(10 9 -14) translate(9 0)">{ear}</g>'
+            f'<ellipse cx="0" cy="0" rx="26" ry="22" fill="{PALETTE["fur"]}" stroke="{PALETTE["fur_shade"]}" '
+            f'stroke-width="1"/>'
+            f'<circle cx="-9" cy="-5" r="2.6" fill="{PALETTE["ink"]}"/><circle cx="9" cy="-5" r="2.6" fill="{PALETTE["ink"]}"/>'
+            f'<ellipse cx="-16" cy="1" rx="4.5" ry="3" fill="{PALETTE["blush"]}" opacity="0.8"/>'
+            f'<ellipse cx="16" cy="1" rx="4.5" ry="3" fill="{PALETTE["blush"]}" opacity="0.8"/>'
+            f'<ellipse cx="0" cy="0" rx="2" ry="1.5" fill="{PALETTE["blush"]}"/></g>')
+
+
+def rabbit_paws(cx, cy):
+    """The peeking rabbit's two paws, over the edge at cy."""
+    return "".join(f'<ellipse cx="{cx + dx}" cy="{cy + 2}" rx="7" ry="5" fill="{PALETTE["fur"]}" '
+                   f'stroke="{PALETTE["fur_shade"]}" stroke-width="1"/>' for dx in (-14, 14))
+
+
+def seal(cx, cy, size, character):
+    """A square vermilion seal with its character cut out in paper colour,
+    stamped a little askew."""
+    s = size
+    return (f'<g transform="translate({cx} {cy}) rotate(-6)" filter="url(#stamp)">'
+            f'<rect x="{-s / 2}" y="{-s / 2}" width="{s}" height="{s}" rx="4" fill="{PALETTE["vermilion"]}"/>'
+            f'<rect x="{-s / 2 + 3}" y="{-s / 2 + 3}" width="{s - 6}" height="{s - 6}" rx="2" fill="none" '
+            f'stroke="{PALETTE["paper"]}" stroke-width="1.2"/>'
+            f'<text x="0" y="{s * 0.29:.1f}" text-anchor="middle" font-family="{FONT_DISPLAY}" font-weight="bold" '
+            f'font-size="{s * 0.72:.1f}" fill="{PALETTE["paper"]}">{character}</text></g>')
+
+
+def boss(cx, cy, r):
+    """The round indigo boss over a panel's top edge: a night-sky disc in a
+    gold ring, where the icon sits like the moon."""
+    return (f'<g filter="url(#shadow)"><circle cx="{cx}" cy="{cy}" r="{r}" fill="{PALETTE["night"]}"/></g>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#waves)" opacity="0.6"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 1.5}" fill="none" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 8}" fill="none" stroke="{PALETTE["gold"]}" '
+            f'stroke-width="{STROKE["hairline"]}" opacity="0.6"/>')
+
+
+# A button's face is lifted off its base; pressed, it sits on the base.
+BUTTON_LIFT = 6
+BUTTON_RANKS = {
+    # rank: (top of the face, bottom of the face, base)
+    "primary": ("vermilion_light", "vermilion", "vermilion_base"),
+    "secondary": ("indigo_light", "indigo", "indigo_base"),
+}
+
+
+def button(width, height, rank, pressed):
+    """A rounded toy-like key: a coloured face with a gold rim, lifted off
+    a darker base; pressed, the face sits on the base. The engine writes the
+    title at the picture's middle, a little below the raised face's middle
+    and a little above the pressed one's, so the title seems to ride the
+    face down. The middle stays plain for it."""
+    top, bottom, base = (PALETTE[c] for c in BUTTON_RANKS[rank])
+    fw, fh = width - 4, height - BUTTON_LIFT - 4
+    fy = 2 + (BUTTON_LIFT if pressed else 0)
+    r = min(RADIUS["button"], fh / 2)
+    gradients = (f'<linearGradient id="face" x1="0" y1="0" x2="0" y2="1">'
+                 f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>'
+                 '<linearGradient id="sheen" x1="0" y1="0" x2="0" y2="1">'
+                 '<stop offset="0" stop-color="#ffffff" stop-opacity="0.28"/>'
+                 '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>')
+    face = f'x="2" y="{fy}" width="{fw}" height="{fh}" rx="{r}"'
+    parts = [gradients,
+             f'<rect x="2" y="{2 + BUTTON_LIFT}" width="{fw}" height="{fh}" rx="{r}" fill="{base}"/>',
+             f'<rect {face} fill="url(#face)"/>']
+    if pressed:
+        # Held down, the face darkens, as if out of the lamp's light.
+        parts.append(f'<rect {face} fill="{PALETTE["night"]}" opacity="0.25"/>')
+    else:
+        # A soft sheen along the top, as on a lacquered toy.
+        parts.append(f'<rect x="{2 + r * 0.5}" y="{fy + 4}" width="{fw - r}" height="{fh * 0.42:.1f}" '
+                     f'rx="{fh * 0.21:.1f}" fill="url(#sheen)"/>')
+    parts.append(f'<rect {face} fill="none" stroke="url(#gold)" stroke-width="{STROKE["button_rim"]}"/>')
+    return svg(width, height, "\n".join(parts), ["gold"])
+
+
+# Icons are drawn on a 240-point square with a margin, so that they sit in a
+# round boss or on a button: one bold shape in a warm colour (vermilion, or
+# gold lit from within), outlined in gold or bronze at the icon stroke, with
+# details in paper white or vermilion. They read on paper and on indigo.
+ICON_SIZE = 240
+
+
+def icon_warning():
+    """A warning: a vermilion triangle with a paper-white mark."""
+    s = STROKE["icon"]
+    body = (f'<path d="M120 34 L214 198 L26 198 Z" fill="{PALETTE["vermilion"]}" stroke="url(#gold)" '
+            f'stroke-width="{s}" stroke-linejoin="round"/>'
+            f'<path d="M120 90 L120 146" stroke="{PALETTE["paper"]}" stroke-width="{s * 1.6}" stroke-linecap="round"/>'
+            f'<circle cx="120" cy="174" r="{s * 0.9}" fill="{PALETTE["paper"]}"/>')
+    return svg(ICON_SIZE, ICON_SIZE, body, ["gold"])
+
+
+def icon_light_bulb():
+    """A hint: a glowing bulb with a vermilion filament and gold rays."""
+    s = STROKE["icon"]
+    rays = "".join(
+        f'<path d="M120 22 L120 6" transform="rotate({a} 120 100)" stroke="{PALETTE["gold_light"]}" '
+        f'stroke-width="{s * 0.7}" stroke-linecap="round"/>' for a in (-90, -55, -20, 20, 55, 90))
+    glass = (f'<radialGradient id="glass" cx="0.4" cy="0.35" r="0.7">'
+             f'<stop offset="0" stop-color="#fffbe8"/><stop offset="0.55" stop-color="{PALETTE["gold_light"]}"/>'
+             f'<stop offset="1" stop-color="{PALETTE["gold"]}"/></radialGradient>')
+    body = (glass + rays +
+            f'<path d="M120 38 C78 38 52 68 52 104 C52 130 66 146 80 160 C88 168 90 176 90 186 L150 186 '
+            f'C150 176 152 168 160 160 C174 146 188 130 188 104 C188 68 162 38 120 38 Z" fill="url(#glass)" '
+            f'stroke="{PALETTE["gold_dark"]}" stroke-width="{s * 0.6}" stroke-linejoin="round"/>'
+            f'<path d="M102 178 L102 138 L112 124 L120 138 L128 124 L138 138 L138 178" fill="none" '
+            f'stroke="{PALETTE["vermilion"]}" stroke-width="{s * 0.55}" stroke-linejoin="round" stroke-linecap="round"/>'
+            f'<rect x="88" y="186" width="64" height="36" rx="8" fill="{PALETTE["gold"]}" '
+            f'stroke="{PALETTE["gold_dark"]}" stroke-width="{s * 0.45}"/>'
+            f'<path d="M90 198 L150 198 M90 210 L150 210" stroke="{PALETTE["gold_dark"]}" stroke-width="{s * 0.4}"/>'
+            f'<path d="M106 222 L134 222 L126 232 L114 232 Z" fill="{PALETTE["gold_dark"]}"/>')
+    return svg(ICON_SIZE, ICON_SIZE, body, ["gold"])
