@@ -2,6 +2,9 @@
 
 #include "Manager/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 bool BaseLayer::init(eng::Color4B colour) {
     if (!eng::ColorLayer::init(colour)) return false;
     listener = eng::TouchListener::create();
@@ -20,9 +23,18 @@ void BaseLayer::setSwallowTouches(bool swallow) {
 }
 
 bool BaseLayer::onTouchBegan(eng::Touch& touch) {
-    // The rectangle in the parent's space against the scene point, with no
-    // conversion: every layer of the game hangs under a parent at the origin.
-    return getBoundingBox().contains(touch.location);
+    // The layer's rectangle as its parent sees it, taken to the screen: for
+    // a parent at the origin that is the rectangle itself, and under a moved
+    // parent (the room under its holder) the claim still lies where the
+    // layer is drawn, so no tap falls through to the view beneath.
+    const eng::Rect box = getBoundingBox();
+    const eng::Node* parent = getParent();
+    if (!parent) return box.contains(touch.location);
+    const eng::Affine toWorld = parent->nodeToWorld();
+    const eng::Vec2 a = toWorld.apply(box.origin);
+    const eng::Vec2 b = toWorld.apply({box.maxX(), box.maxY()});
+    const eng::Rect world{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return world.contains(touch.location);
 }
 
 void BaseLayer::setWidgetEvent(eng::Widget* widget, std::function<void()> action) {

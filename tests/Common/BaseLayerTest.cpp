@@ -54,6 +54,21 @@ TEST_F(BaseLayerTest, TransparentLayerBlocksOnlyItsOwnRectangle) {
     EXPECT_EQ(beneath->began, 2);
 }
 
+TEST_F(BaseLayerTest, UnderAMovedParentTheClaimLiesWhereTheLayerIsDrawn) {
+    auto* beneath = eng::create<Probe>();
+    scene->addChild(beneath);
+    auto* holder = eng::Node::create();
+    holder->setPosition(0, 200);
+    scene->addChild(holder);
+    auto* layer = BaseLayer::create();
+    layer->setContentSize({640, 736});
+    holder->addChild(layer);
+    tap({320, 900});
+    EXPECT_EQ(beneath->began, 0) << "drawn at 200 to 936, so 900 is the layer's";
+    tap({320, 100});
+    EXPECT_EQ(beneath->began, 1) << "below the layer";
+}
+
 TEST_F(BaseLayerTest, TouchBlockCoversTheWholeScreenAndMore) {
     auto* beneath = eng::create<Probe>();
     scene->addChild(beneath);
