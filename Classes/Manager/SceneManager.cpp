@@ -1,6 +1,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/Singleton.h"
 
+#include "Scenes/ClearScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/Director.h"
@@ -15,11 +16,9 @@ eng::Scene* SceneManager::scene(int type) {
     switch (type) {
         case TITLE: layer = TitleScene::create(); break;
         case GAME: layer = GameScene::create(); break;
-        case CLEAR:
-        case CREDIT:
-        case SPLASH:
-            eng::log("scene type %d has no screen yet", type);
-            return physicsScene;
+        case CLEAR: layer = ClearScene::create(); break;
+        case CREDIT: layer = CreditScene::create(); break;
+        case SPLASH: layer = SplashScene::create(); break;
         default:
             ENG_ASSERT(false, "error::未定義のシーンです。");
             return physicsScene;
