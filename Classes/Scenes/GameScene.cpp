@@ -1,6 +1,7 @@
 #include "Scenes/GameScene.h"
 
 #include "CloseUps/ObjectLayer.h"
+#include "CloseUps/Room/HomeLayer.h"
 #include "Common/Constants.h"
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
@@ -70,7 +71,7 @@ bool GameScene::init() {
     return true;
 }
 
-ObjectLayer* GameScene::getFirstRoom() { return ObjectLayer::create({0, 0, 2560, 736}); }
+ObjectLayer* GameScene::getFirstRoom() { return HomeLayer::create(); }
 
 void GameScene::setupDefaultRoom() {
     ObjectLayer* room = getFirstRoom();

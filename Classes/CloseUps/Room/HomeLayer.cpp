@@ -1,0 +1,136 @@
+#include "CloseUps/Room/HomeLayer.h"
+
+#include "CloseUps/Exit/Tobira.h"
+#include "CloseUps/Panels/DrawerInput.h"
+#include "CloseUps/Panels/Fusuma.h"
+#include "Common/Common.h"
+#include "Common/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "engine/Log.h"
+#include "engine/SceneFile.h"
+
+using namespace eng;
+namespace Name = ObjectConstants::ObjectName;
+using PM = ProgressManager;
+using IM = ItemManager;
+
+namespace {
+enum Side { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
+}
+
+bool HomeLayer::init() {
+    if (!ObjectLayer::init(Rect{0, 0, 2560, 736})) return false;
+    Node* root = SceneFile::load(LAYER_NAME);
+    if (!root) return true;
+    addChild(root);
+    for (const std::string& name : {Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT}) {
+        Node* s = root->getChildByName(name);
+        if (!s) {
+            log("%s: no side %s", LAYER_NAME.c_str(), name.c_str());
+            s = Node::create();
+            root->addChild(s);
+        }
+        points.emplace_back(s);
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) points[i]->setVisible(i == 0);
+
+    // A tap spot opens its close-up as a child of the room. Spots whose
+    // close-up is not part of the room yet stay as the scene file draws them.
+    wire(BACK, Name::DOOR, [] { return Tobira::create(); });
+    loadLayer();
+    return true;
+}
+
+Node* HomeLayer::find(int sideIndex, const std::string& name) const {
+    Node* s = side(sideIndex);
+    Node* n = s ? s->getChildByName(name) : nullptr;
+    if (!n) log("%s: no node %s on side %d", LAYER_NAME.c_str(), name.c_str(), sideIndex);
+    return n;
+}
+
+void HomeLayer::show(int sideIndex, const std::string& name, bool visible) const {
+    if (Node* n = find(sideIndex, name)) n->setVisible(visible);
+}
+
+void HomeLayer::wire(int sideIndex, const std::string& name, std::function<ObjectLayer*()> open) {
+    setWidgetEvent(dynamic_cast<Widget*>(find(sideIndex, name)), [this, open = std::move(open)] { addChild(open()); });
+}
+
+void HomeLayer::loadFusuma() {
+    auto* progress = PM::getInstance();
+    if (auto* game = dynamic_cast<ImageView*>(find(BACK, Name::GAME)))
+        game->loadTexture(progress->getFusumaFileName(PM::GAME_MACHINE_VIEW));
+    if (auto* panels = dynamic_cast<ImageView*>(find(LEFT, Name::FUSUMA)))
+        panels->loadTexture(progress->getFusumaFileName(PM::BOWL_VIEW));
+}
+
+void HomeLayer::loadLayer() {
+    if (points.size() < 4) return;
+    loadFusuma();
+    auto* items = IM::getInstance();
+    auto* p = PM::getInstance();
+    auto got = [items](int t) { return items->isGet(t); };
+    auto used = [items](int t) { return items->isUse(t); };
+    auto done = [p](PM::ConditionType c) { return p->isComplete(c); };
+    const bool cleared = done(PM::GAME_CLEARED);
+    const bool racketUsed = done(PM::RACKET_USED);
+
+    show(FRONT, Name::KAGUYA, done(PM::KAGUYA_RELEASED) && racketUsed);
+    show(FRONT, Name::OBJ, racketUsed);
+    show(FRONT, Name::RABBIT, !used(IM::MOCHI));
+    show(FRONT, Name::RABBITS, used(IM::MOCHI) && !cleared);
+    show(RIGHT, Name::RABBIT, !cleared);
+    show(RIGHT, Name::RABBITS, !cleared && done(PM::SHUJI_DRAWER_OPENED));
+    // Transparent rather than hidden: the shut drawer is still the way in.
+    if (Node* open = find(RIGHT, Name::OPEN)) open->setOpacity(done(PM::SHUJI_DRAWER_OPENED) ? 255 : 0);
+    show(RIGHT, Name::CARROT, done(PM::SHUJI_DRAWER_OPENED) && used(IM::CARROT) && !cleared);
+    show(BACK, Name::GAME + "1", used(IM::COIN1) && !done(PM::MINI_GAME_1_CLEARED));
+    show(BACK, Name::GAME + "2", used(IM::COIN2) && !done(PM::MINI_GAME_2_CLEARED));
+    show(BACK, Name::TOWEL, done(PM::ROPE_CUT));
+    show(BACK, Name::ITEM, done(PM::FUSUMA_SOLVED) && !got(IM::RACKET));
+    show(LEFT, Name::BALL, !racketUsed);
+    show(LEFT, Name::RICE, done(PM::RICE_COOKER_OPENED) && !cleared);
+    show(LEFT, Name::TRACK, done(PM::PC_BUTTON_PRESSED));
+    show(LEFT, Name::TRACK + Name::OPEN, done(PM::PC_BUTTON_PRESSED) && done(PM::CARRIER_OPENED));
+    show(LEFT, Name::OBJ, cleared);
+    show(BACK, Name::BOX + Name::OPEN, done(PM::BOX_MEAT_BUN_OPENED) && !cleared);
+    show(LEFT, Name::OPEN, racketUsed);
+    show(LEFT, Name::KAGUYA, racketUsed && !used(IM::UCHIWA));
+    show(LEFT, Name::CORN, racketUsed && !used(IM::DRIVER));
+    show(BACK, Name::OPEN, done(PM::FUSUMA_SOLVED));
+    show(FRONT, Name::PC, done(PM::PC_OPENED));
+    show(FRONT, Name::MOON, racketUsed);
+    show(FRONT, Name::BALLOON, !got(IM::KEY));
+    show(RIGHT, Name::OBJ, cleared && !got(1107));
+    show(RIGHT, Name::BONUS, cleared && !got(1104));
+    show(LEFT, Name::BOX, got(IM::BOX));
+    show(LEFT, Name::RIGHT, !got(IM::UCHIWA));
+    show(LEFT, Name::LEFT, !got(IM::HANKO));
+
+    // The bottles: the answer once solved, else the live order.
+    const auto& bottles = done(PM::FUSUMA_SOLVED) ? Fusuma::CORRECT_COLOR_TYPES : Fusuma::currentColorTypes;
+    for (int i = 1; i <= 5; ++i) {
+        auto* bottle = dynamic_cast<ImageView*>(find(BACK, Velk::Common::to_string(i)));
+        if (!bottle) continue;
+        const int colour = bottles[static_cast<std::size_t>(i - 1)];
+        bottle->loadTexture(Fusuma::getFileName(colour));
+        bottle->setTag(colour);
+    }
+    // The dumpling pyramid mirrors the drawer's lock.
+    const bool drawerSolved = done(PM::DRAWER_INPUT_SOLVED);
+    for (std::size_t r = 0; r < DrawerInput::DEFAULT_PASSWORDS.size(); ++r) {
+        Node* row = find(FRONT, Velk::Common::to_string(static_cast<int>(r + 1)));
+        if (!row) continue;
+        for (std::size_t c = 0; c < DrawerInput::DEFAULT_PASSWORDS[r].size(); ++c) {
+            Node* cell = row->getChildByName(Velk::Common::to_string(static_cast<int>(c + 1)));
+            if (!cell) {
+                log("%s: no cell %zu of row %zu", LAYER_NAME.c_str(), c + 1, r + 1);
+                continue;
+            }
+            cell->setTag(DrawerInput::currentPasswords[r][c]);
+            const int shown = drawerSolved ? DrawerInput::CORRECT_PASSWORDS[r][c] : DrawerInput::currentPasswords[r][c];
+            cell->setColor(DrawerInput::getDraweeColor(shown));
+        }
+    }
+}
