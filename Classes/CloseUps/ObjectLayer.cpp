@@ -14,6 +14,8 @@
 #include "engine/Action.h"
 #include "engine/Renderer.h"
 
+#include <cmath>
+
 using namespace eng;
 
 namespace {
@@ -131,6 +133,9 @@ void ObjectLayer::switchThePoint(int direction) {
     from->runAction(sequence({moveBy(0.2f, {shift, 0}), call([this] {
                                   for (std::size_t i = 0; i < points.size(); ++i)
                                       points[i]->setVisible(static_cast<int>(i) == currentPoint);
+                                  // Rounding in the slides must not add up over many turns.
+                                  Node* shown = points[static_cast<std::size_t>(currentPoint)];
+                                  shown->setPositionX(std::round(shown->getPositionX()));
                               })}));
 }
 
