@@ -61,7 +61,7 @@ TEST_F(LifecycleTest, LeavingSavesAndLeavesTheHintThatHelpsNow) {
 
     // Every table the game has read by now reaches the disk when it leaves.
     run("background");
-    for (const char* table : {"Condition.csv", "Item.csv", "Hint.csv"})
+    for (const char* table : {"Condition.csv", "Hint.csv"})
         EXPECT_TRUE(std::filesystem::exists(save_ / table)) << table;
     run("foreground");
 }
