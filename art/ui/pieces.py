@@ -16,29 +16,38 @@ SHADOW_MARGIN = 16
 # How far in from a panel's left edge the rabbit peeks: clear of the rounded
 # corner and of a boss.
 RABBIT_X = 92
+# How far the peeking rabbit's ears rise above the edge it peeks over.
+RABBIT_RISE = 58
 
 
 @dataclass
 class Panel:
     """A framed panel: lamp-lit paper in a gold rim on a starry indigo band,
-    a vermilion seal stamped over its top-right corner, a rabbit peeking
-    over its top edge on the left, and, when boss_radius is set, a round
-    indigo boss over the middle of that edge (the place for an icon). Sizes
-    are the body's, without shadow, rabbit or boss."""
+    a vermilion seal stamped over its top-right corner (unless a key takes
+    that corner), a rabbit peeking over its top edge on the left, and, when
+    boss_radius is set, a round indigo boss over the middle of that edge
+    (the place for an icon). Sizes are the body's, without shadow, rabbit or
+    boss. A centred panel leaves as much room below the body as above, so
+    the picture's middle is the paper's: the game centres things by the
+    picture."""
 
     width: int
     height: int
     boss_radius: int = 0
+    seal: bool = True
+    centred: bool = False
 
     @property
     def overhang(self):
-        """How far the boss rises above the body's top edge."""
-        return max(0, self.boss_radius + 4 - BAND // 2)
+        """How far the boss or the rabbit's ears rise above the body's top
+        edge, beyond the shadow's margin."""
+        return max(0, self.boss_radius + 4 - BAND // 2, RABBIT_RISE - SHADOW_MARGIN)
 
     @property
     def picture_size(self):
         m = SHADOW_MARGIN
-        return self.width + 2 * m, self.height + 2 * m + self.overhang
+        below = self.overhang if self.centred else 0
+        return self.width + 2 * m, self.height + 2 * m + self.overhang + below
 
     @property
     def body_origin(self):
@@ -48,7 +57,8 @@ class Panel:
     def to_node_space(self, x, y):
         """A point given from the body's bottom-left corner (y up), in the
         space of a sprite showing the picture: the children's space."""
-        return [round(SHADOW_MARGIN + x), round(SHADOW_MARGIN + y)]
+        below = self.overhang if self.centred else 0
+        return [round(SHADOW_MARGIN + x), round(SHADOW_MARGIN + below + y)]
 
     @property
     def boss_centre(self):
@@ -79,7 +89,7 @@ class Panel:
             f'fill="none" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>',
             f'<rect x="{px + 8}" y="{py + 8}" width="{pw - 16}" height="{ph - 16}" rx="{RADIUS["paper"] - 6}" '
             f'fill="none" stroke="{PALETTE["gold"]}" stroke-width="{STROKE["hairline"]}" opacity="0.55"/>',
-            seal(px + pw - 30, py + 2, 44, "月"),
+            seal(px + pw - 30, py + 2, 44, "月") if self.seal else "",
             rabbit_paws(x0 + RABBIT_X, y0),
         ]
         if self.boss_radius:
@@ -185,16 +195,19 @@ BUTTON_RANKS = {
 }
 
 
-def button(width, height, rank, pressed):
+def button(width, height, rank, pressed, content="", round_face=False):
     """A rounded toy-like key: a coloured face with a gold rim, lifted off
     a darker base; pressed, the face sits on the base. The engine writes the
     title at the picture's middle, a little below the raised face's middle
     and a little above the pressed one's, so the title seems to ride the
-    face down. The middle stays plain for it."""
+    face down; without content the middle stays plain for it. Content (an
+    icon, a fixed label) is SVG drawn about the face's middle, so it rides
+    down with the face. A round face is as rounded as its height allows: a
+    disc when the picture is BUTTON_LIFT taller than wide."""
     top, bottom, base = (PALETTE[c] for c in BUTTON_RANKS[rank])
     fw, fh = width - 4, height - BUTTON_LIFT - 4
     fy = 2 + (BUTTON_LIFT if pressed else 0)
-    r = min(RADIUS["button"], fh / 2)
+    r = fh / 2 if round_face else min(RADIUS["button"], fh / 2)
     gradients = (f'<linearGradient id="face" x1="0" y1="0" x2="0" y2="1">'
                  f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>'
                  '<linearGradient id="sheen" x1="0" y1="0" x2="0" y2="1">'
@@ -212,6 +225,8 @@ def button(width, height, rank, pressed):
         parts.append(f'<rect x="{2 + r * 0.5}" y="{fy + 4}" width="{fw - r}" height="{fh * 0.42:.1f}" '
                      f'rx="{fh * 0.21:.1f}" fill="url(#sheen)"/>')
     parts.append(f'<rect {face} fill="none" stroke="url(#gold)" stroke-width="{STROKE["button_rim"]}"/>')
+    if content:
+        parts.append(f'<g transform="translate({2 + fw / 2} {fy + fh / 2})">{content}</g>')
     return svg(width, height, "\n".join(parts), ["gold"])
 
 

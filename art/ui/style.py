@@ -26,6 +26,9 @@ PALETTE = {
     "fur": "#fbf8f2",
     "fur_shade": "#ddd6cb",
     "blush": "#f2a5a8",
+    # The one tool drawn: a cutter's blade.
+    "steel": "#d4d9e3",
+    "steel_dark": "#7f889c",
 }
 
 
@@ -90,6 +93,26 @@ _DEFS = {
     <path d="M-16 8 a16 16 0 0 1 32 0 M16 8 a16 16 0 0 1 32 0"/>
   </g>
 </pattern>""",
+    # Lacquer: the header and footer bands are a lacquered board under the
+    # lamp, a shade brighter at the top and falling to the deep indigo below.
+    "lacquer": f"""
+<linearGradient id="lacquer" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="{PALETTE['indigo_light']}"/>
+  <stop offset="0.18" stop-color="{PALETTE['indigo']}"/>
+  <stop offset="1" stop-color="{PALETTE['indigo_base']}"/>
+</linearGradient>""",
+    # A recess cut into lacquer: darkest just inside its upper rim, where the
+    # lamp does not reach. Applied to a shape, it keeps the shape's fill and
+    # lays the inner shadow over it.
+    "inset": f"""
+<filter id="inset" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
+  <feFlood flood-color="{PALETTE['indigo_base']}" result="ink"/>
+  <feGaussianBlur in="SourceAlpha" stdDeviation="5"/>
+  <feOffset dy="4" result="lit"/>
+  <feComposite in="ink" in2="lit" operator="out" result="rim"/>
+  <feComposite in="rim" in2="SourceAlpha" operator="in" result="shade"/>
+  <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="shade"/></feMerge>
+</filter>""",
     # Ink stamped on paper soaks unevenly: the seal's edges are roughened.
     "stamp": """
 <filter id="stamp" x="-10%" y="-10%" width="120%" height="120%">
