@@ -1,0 +1,204 @@
+"""The back: the arcade cabinet with its two sliding drawers, the meat-bun
+corner (the steamer, the small door, the roped box), the exit door, and
+five bottles before the paper screens that hide the racket."""
+from ..kit import materials as M
+from ..kit import props as P
+from ..kit.shapes import box, cylinder, sphere, torus, tube
+from . import HALF
+from .front import _shape_mark
+from .shell import LINTEL_Z, wall
+
+DOOR = (-0.35, 0.45, 0.05, LINTEL_Z)
+SCREENS = (0.65, 1.85, 0.05, 1.8)
+CABINET_X = -1.38
+# Behind the cabinet's left drawer three of the box's shapes, behind the
+# right one two: read left to right they are the box's answer.
+HIDDEN_SHAPES = (("star", "triangle", "star"), ("square", "diamond"))
+BOTTLES = [("blue", (0.12, 0.3, 0.75), "waves"), ("red", (0.8, 0.12, 0.1), "checks"),
+           ("purple", (0.4, 0.15, 0.55), "dots"), ("green", (0.15, 0.55, 0.22), "rings"),
+           ("yellow", (0.95, 0.75, 0.12), "stripes")]   # fusuma_bottle1 to 5
+START_ORDER = (3, 4, 1, 5, 2)   # the bottles' pictures at the start, by bottle file number
+BOTTLE_Y = 1.7
+BOX = (-0.72, 1.4)              # the roped box on the floor, before the cupboard
+TIERS = (2, 1, 4, 3)            # buns in the steamer's tiers, bottom up
+
+
+def build(side):
+    with side.part("base"):
+        wall(side, [DOOR, SCREENS], colour=(0.72, 0.55, 0.37))
+        _closet()
+        _jambs()
+        P.cushion("back cushion", (0.1, 0.85, 0.05), turn=10, colour=(0.35, 0.18, 0.4), parent=side.frame)
+    with side.part("cabinet"):
+        _cabinet()
+    for state, opened in (("shut", False), ("open", True)):
+        for d in (1, 2):
+            with side.part(f"drawer{d}_{state}"):
+                _cabinet_door(d, opened)
+    for k in (1, 2):
+        with side.part(f"coin{k}_lit"):
+            box(f"coin screen {k}", (0.1, 0.012, 0.07), (CABINET_X - 0.12 + (k - 1) * 0.24, HALF - 0.632, 0.715),
+                M.glowing(f"coin lit {k}", (1.0, 0.75, 0.2), 5.0), bevel=0.004)
+    with side.part("bun_corner"):
+        _bun_corner()
+    with side.part("roped_box"):
+        box("bun box", (0.34, 0.26, 0.2), (BOX[0], BOX[1], 0.1), M.wood("box wood", (0.45, 0.3, 0.16), (0.7, 0.52, 0.32)), bevel=0.01)
+    with side.part("lid_roped"):
+        _lid(open_=False)
+        _rope_and_roll()
+    with side.part("lid_shut"):
+        _lid(open_=False)
+    with side.part("cloth_down"):
+        _cloth()
+    with side.part("lid_open"):
+        _lid(open_=True)
+    with side.part("exit_door"):
+        _exit_door()
+    with side.part("screens_shut"):
+        _screens(0.0)
+    with side.part("screens_open"):
+        _screens(0.88)
+    with side.part("racket"):
+        _racket()
+    for i, number in enumerate(START_ORDER):
+        with side.part(f"bottle_slot_{i + 1}"):
+            colour_name, colour, pattern = BOTTLES[number - 1]
+            P.bottle(f"bottle {i + 1}", (0.72 + i * 0.14, BOTTLE_Y, 0.05), colour, pattern, scale=1.2, parent=side.frame)
+    for number, (colour_name, colour, pattern) in enumerate(BOTTLES, start=1):
+        with side.part(f"bottle_{number}"):
+            P.bottle(f"bottle {colour_name}", (0, 0.5, 0.05), colour, pattern, scale=1.2, parent=side.frame)
+
+
+def _cabinet():
+    body = M.lacquer("cabinet", (0.1, 0.16, 0.45))
+    x = CABINET_X
+    box("cabinet body", (0.66, 0.6, 1.55), (x, HALF - 0.32, 0.78), body, bevel=0.03)
+    box("cabinet marquee", (0.62, 0.1, 0.2), (x, HALF - 0.6, 1.43), M.glowing("marquee", (1.0, 0.45, 0.3), 3.0), bevel=0.02)
+    box("cabinet screen", (0.5, 0.04, 0.38), (x, HALF - 0.63, 1.08), M.glowing("game screen", (0.2, 0.75, 0.55), 1.5,
+                                                                                   base=(0.02, 0.05, 0.04)), rotation=(-12, 0, 0), bevel=0.015)
+    box("control deck", (0.62, 0.22, 0.08), (x, HALF - 0.68, 0.8), body, rotation=(12, 0, 0), bevel=0.02)
+    cylinder("stick", 0.01, 0.08, (x - 0.12, HALF - 0.7, 0.88), M.plain("stick", (0.1, 0.1, 0.1)))
+    sphere("stick ball", 0.025, (x - 0.12, HALF - 0.7, 0.93), M.plain("ball red", (0.85, 0.1, 0.1), rough=0.3))
+    for k, c in enumerate(((0.95, 0.8, 0.1), (0.2, 0.8, 0.3), (0.9, 0.2, 0.2))):
+        cylinder("fire button", 0.018, 0.02, (x + 0.04 + k * 0.07, HALF - 0.68, 0.85), M.plain(f"btn {k}", c, rough=0.3))
+    for k in (1, 2):
+        box(f"coin slot {k}", (0.12, 0.02, 0.09), (x - 0.12 + (k - 1) * 0.24, HALF - 0.625, 0.62), M.brass(), bevel=0.006)
+        box(f"coin hole {k}", (0.012, 0.01, 0.05), (x - 0.12 + (k - 1) * 0.24, HALF - 0.64, 0.62), M.plain("dark", (0.01, 0.01, 0.01)), bevel=0.002)
+    # The base's two compartments, with the shapes painted inside.
+    inside = M.plain("cabinet inside", (0.05, 0.05, 0.1), rough=0.6)
+    box("cabinet recess", (0.6, 0.05, 0.36), (x, HALF - 0.57, 0.24), inside, bevel=0.005)
+    gold = M.plain("gold leaf", (0.9, 0.7, 0.25), rough=0.35, metal=0.6)
+    for half, shapes in enumerate(HIDDEN_SHAPES):
+        for k, shape in enumerate(shapes):
+            span = 0.27 / len(shapes)
+            cx = x - 0.3 + half * 0.3 + span * (k + 0.5) + 0.015
+            _shape_mark(shape, (cx, HALF - 0.6, 0.24), 0.07, gold)
+
+
+def _cabinet_door(d, open_):
+    """Drawer 1 covers the left compartment and slides right on the front
+    track; drawer 2 covers the right one and slides left on the back track."""
+    x = CABINET_X + (-0.15 if d == 1 else 0.15)
+    if open_:
+        x += 0.3 if d == 1 else -0.3
+    y = HALF - 0.66 - (0.03 if d == 1 else 0.0)
+    face = M.lacquer("cabinet door", (0.7, 0.12, 0.1))
+    box(f"cabinet door {d}", (0.3, 0.025, 0.34), (x, y, 0.24), face, bevel=0.01)
+    cylinder(f"cabinet door {d} pull", 0.014, 0.01, (x + (0.1 if d == 2 else -0.1), y - 0.015, 0.24), M.brass(), rotation=(90, 0, 0))
+
+
+def _bun_corner():
+    wood = M.wood("cupboard", (0.4, 0.24, 0.1), (0.64, 0.44, 0.22))
+    box("cupboard", (0.62, 0.4, 0.55), (-0.75, HALF - 0.21, 0.28), wood, bevel=0.015)
+    box("small door", (0.3, 0.02, 0.3), (-0.75, HALF - 0.42, 0.27), M.wood("small door", (0.3, 0.16, 0.07), (0.52, 0.32, 0.16)), bevel=0.008)
+    bun = M.plain("bun", (0.97, 0.94, 0.86), rough=0.6, sheen=0.3)
+    for k in range(4):
+        sphere("bun mark", 0.018, (-0.84 + k * 0.06, HALF - 0.435, 0.35), bun, scale=(1, 0.5, 0.8))
+    box("small lock", (0.05, 0.02, 0.06), (-0.63, HALF - 0.435, 0.27), M.brass(), bevel=0.005)
+    bamboo = M.plain("bamboo", (0.8, 0.65, 0.38), rough=0.7)
+    for k in range(4):
+        cylinder("steamer tier", 0.16, 0.08, (-0.75, HALF - 0.21, 0.6 + k * 0.085), bamboo, bevel=0.01)
+    cylinder("steamer lid", 0.165, 0.05, (-0.75, HALF - 0.21, 0.96), bamboo, radius2=0.1)
+
+
+def _lid(open_):
+    wood = M.wood("box wood", (0.45, 0.3, 0.16), (0.7, 0.52, 0.32))
+    if open_:
+        box("bun box lid", (0.36, 0.025, 0.28), (BOX[0], BOX[1] + 0.14, 0.35), wood, rotation=(-15, 0, 0), bevel=0.008)
+        box("bun box inside", (0.3, 0.2, 0.01), (BOX[0], BOX[1], 0.195), M.plain("box inside", (0.15, 0.08, 0.04)), bevel=0)
+    else:
+        box("bun box lid", (0.36, 0.28, 0.03), (BOX[0], BOX[1], 0.215), wood, bevel=0.008)
+
+
+def _rope_and_roll():
+    rope = M.plain("rope", (0.75, 0.55, 0.3), rough=0.9)
+    x, y = BOX
+    tube("rope across", [(x - 0.19, y, 0.0), (x - 0.19, y, 0.235), (x + 0.19, y, 0.235), (x + 0.19, y, 0.0)], 0.008, rope)
+    tube("rope along", [(x, y - 0.15, 0.0), (x, y - 0.15, 0.235), (x, y + 0.15, 0.235), (x, y + 0.15, 0.0)], 0.008, rope)
+    cylinder("cloth roll", 0.035, 0.32, (x, y - 0.05, 0.27), M.plain("cloth", (0.9, 0.86, 0.75), rough=0.8), rotation=(0, 90, 0))
+
+
+def _cloth():
+    """The cloth let down over the box's front: four bands, each with the
+    pattern of one of the cushions, in the order the calligraphy asks."""
+    x, y = BOX
+    box("cloth", (0.32, 0.008, 0.2), (x, y - 0.136, 0.11), M.plain("cloth", (0.9, 0.86, 0.75), rough=0.8), bevel=0.002)
+    ink = M.plain("cloth ink", (0.2, 0.22, 0.45), rough=0.7)
+    for k, pattern in enumerate(("waves", "checks", "dots", "rings")):
+        P.label_pattern(f"cloth {k}", pattern, (x - 0.12 + k * 0.08, y - 0.142, 0.11), 0.06, ink)
+
+
+def _exit_door():
+    x0, x1, z0, z1 = DOOR
+    cx = (x0 + x1) / 2
+    dark = M.wood("door wood", (0.16, 0.08, 0.04), (0.32, 0.18, 0.09), grain=(1, 8, 1))
+    frame = M.lacquer("door frame", (0.35, 0.05, 0.04))
+    box("exit door", (x1 - x0, 0.06, z1 - z0), (cx, HALF + 0.03, (z0 + z1) / 2), dark, bevel=0.012)
+    for k in range(3):
+        box("door rail", (x1 - x0 - 0.02, 0.02, 0.06), (cx, HALF - 0.005, 0.35 + k * 0.6), frame, bevel=0.008)
+    box("lock plate", (0.1, 0.02, 0.2), (x1 - 0.12, HALF - 0.01, 1.0), M.brass(), bevel=0.008)
+    cylinder("keyhole", 0.012, 0.01, (x1 - 0.12, HALF - 0.021, 1.02), M.plain("dark", (0.01, 0.01, 0.01)), rotation=(90, 0, 0))
+    box("keyhole slot", (0.008, 0.01, 0.03), (x1 - 0.12, HALF - 0.021, 0.995), M.plain("dark", (0.01, 0.01, 0.01)), bevel=0.002)
+    torus("door moon", 0.09, 0.012, (cx, HALF - 0.01, 1.55), M.brass(), rotation=(90, 0, 0))
+
+
+def _closet():
+    """The shallow closet behind the screens."""
+    x0, x1, z0, z1 = SCREENS
+    inside = M.plaster("closet", (0.5, 0.4, 0.3))
+    box("closet back", (x1 - x0, 0.04, z1), ((x0 + x1) / 2, HALF + 0.5, z1 / 2), inside, bevel=0)
+    box("closet floor", (x1 - x0, 0.5, 0.05), ((x0 + x1) / 2, HALF + 0.25, 0.025), M.wood("cedar"), bevel=0)
+    for s in (x0 - 0.02, x1 + 0.02):
+        box("closet side", (0.04, 0.5, z1), (s, HALF + 0.25, z1 / 2), inside, bevel=0)
+    box("closet top", (x1 - x0 + 0.1, 0.5, 0.04), ((x0 + x1) / 2, HALF + 0.25, z1 + 0.02), inside, bevel=0)
+
+
+def _jambs():
+    post = M.wood("post")
+    for x0, x1, z0, z1 in (DOOR, SCREENS):
+        for x in (x0 - 0.03, x1 + 0.03):
+            box("jamb", (0.06, 0.14, z1 - z0 + 0.04), (x, HALF + 0.02, (z0 + z1) / 2), post, bevel=0.01)
+        box("head jamb", (x1 - x0 + 0.12, 0.14, 0.05), ((x0 + x1) / 2, HALF + 0.02, z1 + 0.02), post, bevel=0.01)
+
+
+def _screens(opened):
+    """Two paper screens in one opening; `opened` is how far each slides
+    apart, as a fraction of its width."""
+    x0, x1, z0, z1 = SCREENS
+    w = (x1 - x0) / 2
+    frame = M.wood("shoji frame", (0.55, 0.4, 0.24), (0.78, 0.62, 0.42))
+    for s in (-1, 1):
+        cx = (x0 + x1) / 2 + s * (w / 2 + opened * w)
+        y = HALF + 0.06 + (0.035 if s > 0 else 0)
+        box("shoji paper", (w - 0.03, 0.008, z1 - z0 - 0.03), (cx, y, (z0 + z1) / 2), M.paper(), bevel=0.001)
+        for k in range(4):
+            box("shoji bar", (0.02, 0.025, z1 - z0), (cx - w / 2 + 0.01 + k * (w - 0.02) / 3, y, (z0 + z1) / 2), frame, bevel=0.004)
+        for k in range(6):
+            box("shoji rail", (w, 0.025, 0.02), (cx, y, z0 + 0.01 + k * (z1 - z0 - 0.02) / 5), frame, bevel=0.004)
+
+
+def _racket():
+    x, y = 1.25, HALF + 0.45
+    box("racket blade", (0.2, 0.02, 0.22), (x, y, 0.95), M.plain("rubber red", (0.8, 0.1, 0.08), rough=0.5), bevel=0.08)
+    box("racket handle", (0.045, 0.03, 0.14), (x, y, 0.78), M.wood("light cedar", (0.6, 0.42, 0.24), (0.82, 0.64, 0.42)), bevel=0.012)
+    box("racket hook", (0.02, 0.04, 0.02), (x, y + 0.02, 1.08), M.brass(), bevel=0.005)

@@ -1,0 +1,234 @@
+"""The left: the table-tennis table and the rice cooker; the shelf with
+the bowl, its two sliding panels over the seal and the fan, and a far-off
+target; the toy truck's track above a recess barred by traffic cones."""
+from ..kit import materials as M
+from ..kit import props as P
+from ..kit.shapes import box, cylinder, lathe, sphere
+from . import HALF
+from .shell import wall
+
+# Kept clear of the corners: the desk of the front wall stands at the
+# right end; the table stands against the wall, clear of the bottles of
+# the back wall near the left end.
+RECESS = (0.75, 1.4, 0.05, 0.95)
+SHELF_X = 0.05
+TRACK_Z = 1.15
+
+
+def build(side):
+    with side.part("base"):
+        wall(side, [RECESS], colour=(0.73, 0.56, 0.37))
+        _recess_inside()
+        _target()
+        _track_shelf()
+        P.cushion("left cushion", (-0.5, 0.75, 0.05), turn=20, colour=(0.15, 0.35, 0.3), parent=side.frame)
+    with side.part("tt_table"):
+        _table()
+    with side.part("ball"):
+        sphere("ping pong ball", 0.03, (-0.45, 1.55, 0.515), M.plain("ball white", (0.98, 0.96, 0.9), rough=0.3))
+    with side.part("cooker"):
+        _cooker("body")
+    with side.part("cooker_lid"):
+        _cooker("lid")
+    with side.part("cooker_open"):
+        _cooker("open")
+    with side.part("shelf"):
+        _shelf()
+    with side.part("seal"):
+        _seal()
+    with side.part("fan"):
+        _fan()
+    for k, slid in ((1, False), (1, True), (2, False), (2, True)):
+        with side.part(f"panel{k}_{'open' if slid else 'shut'}"):
+            _shelf_panel(k, slid)
+    with side.part("truck"):
+        _truck()
+    with side.part("carrier_shut"):
+        _carrier_lid(open_=False)
+    with side.part("carrier_open"):
+        _carrier_lid(open_=True)
+    with side.part("slip"):
+        box("delivery slip", (0.12, 0.004, 0.16), (0.72, HALF - 0.005, 1.42), M.plain("slip", (0.96, 0.95, 0.9), rough=0.9), bevel=0.001)
+        cylinder("slip seal", 0.025, 0.004, (0.72, HALF - 0.009, 1.4), M.plain("seal red", (0.8, 0.1, 0.08)), rotation=(90, 0, 0))
+    with side.part("recess_shut"):
+        _blind(rolled=False)
+    with side.part("recess_open"):
+        _blind(rolled=True)
+    with side.part("cones"):
+        _cones()
+    with side.part("recess_princess"):
+        P.princess("raccoon princess", (1.075, 2.3, 0.06), turn=0, scale=1.0, leaf=True, parent=side.frame)
+    with side.part("track_bonus"):
+        P.small_rabbit("track bonus", (1.45, 1.88, TRACK_Z + 0.04), turn=-15, parent=side.frame)
+
+
+def _table():
+    green = M.plain("table green", (0.05, 0.32, 0.22), rough=0.45)
+    white = M.plain("line white", (0.95, 0.95, 0.92), rough=0.5)
+    x, y, z = -0.7, 1.62, 0.47
+    box("tt top", (1.0, 0.66, 0.04), (x, y, z), green, bevel=0.008)
+    box("tt line long", (0.98, 0.012, 0.002), (x, y, z + 0.021), white, bevel=0)
+    for s in (-1, 1):
+        box("tt edge", (1.0, 0.015, 0.003), (x, y + s * 0.32, z + 0.0215), white, bevel=0)
+    net = M.plain("net", (0.9, 0.9, 0.9), rough=0.8)
+    box("tt net", (0.015, 0.7, 0.08), (x, y, z + 0.06), net, bevel=0.003)
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            box("tt leg", (0.04, 0.04, z), (x + sx * 0.43, y + sy * 0.26, z / 2), M.plain("leg", (0.15, 0.15, 0.15), metal=0.6), bevel=0.008)
+
+
+def _cooker(part):
+    """The rice cooker on its stool: "body", its "lid" shut, or "open" with
+    the lid standing up over steaming rice."""
+    body = M.plain("cooker body", (0.92, 0.9, 0.85), rough=0.35, clearcoat=0.4)
+    x, y = -1.45, 1.75
+    if part == "body":
+        box("stool", (0.36, 0.36, 0.3), (x, y, 0.15), M.wood("cedar"), bevel=0.015)
+        cylinder("cooker", 0.15, 0.2, (x, y, 0.4), body, bevel=0.03)
+        box("cooker panel", (0.12, 0.02, 0.06), (x, y - 0.145, 0.42), M.plain("cooker panel", (0.2, 0.3, 0.35), rough=0.3), bevel=0.01)
+        sphere("old man mark", 0.015, (x, y - 0.156, 0.42), M.plain("mark", (0.95, 0.85, 0.5)))
+    elif part == "lid":
+        cylinder("cooker lid", 0.15, 0.04, (x, y, 0.52), body, bevel=0.015)
+    else:
+        cylinder("cooker lid", 0.15, 0.04, (x, y + 0.14, 0.62), body, rotation=(-80, 0, 0), bevel=0.015)
+        cylinder("rice", 0.13, 0.02, (x, y, 0.5), M.plain("rice", (0.96, 0.95, 0.9), rough=0.8))
+        steam = M.glowing("steam", (0.9, 0.9, 0.95), 0.6)
+        for k in range(3):
+            sphere("steam", 0.05 + k * 0.01, (x + (k - 1) * 0.03, y, 0.58 + k * 0.08), steam, scale=(1, 1, 0.7))
+
+
+def _shelf():
+    wood = M.wood("shelf", (0.36, 0.2, 0.09), (0.6, 0.38, 0.18))
+    x = SHELF_X
+    box("shelf back", (0.9, 0.03, 0.9), (x, HALF - 0.02, 0.5), wood, bevel=0.006)
+    for s in (-1, 1):
+        box("shelf side", (0.04, 0.36, 0.9), (x + s * 0.43, HALF - 0.18, 0.5), wood, bevel=0.008)
+    for z in (0.07, 0.52, 0.93):
+        box("shelf board", (0.9, 0.36, 0.04), (x, HALF - 0.18, z), wood, bevel=0.008)
+    box("shelf divider", (0.03, 0.34, 0.43), (x, HALF - 0.18, 0.3), wood, bevel=0.005)
+    for s in (-1, 1):
+        box("panel track", (0.84, 0.06, 0.02), (x, HALF - 0.34, 0.095 + (0.41 if s > 0 else 0)), wood, bevel=0.004)
+    bowl = M.plain("bowl glaze", (0.2, 0.3, 0.55), rough=0.25, clearcoat=0.6)
+    profile = [(0.0, 0.0), (0.04, 0.0), (0.06, 0.015), (0.1, 0.07), (0.095, 0.075), (0.055, 0.025), (0.0, 0.02)]
+    lathe("bowl", profile, (x + 0.15, HALF - 0.18, 0.95), bowl)
+    cylinder("bowl coin", 0.025, 0.005, (x + 0.15, HALF - 0.18, 0.975), M.brass())
+    cylinder("shelf jar", 0.06, 0.14, (x - 0.22, HALF - 0.2, 1.02), M.plain("jar", (0.55, 0.35, 0.2), rough=0.4), radius2=0.045)
+
+
+def _seal():
+    x = SHELF_X - 0.2
+    cylinder("seal", 0.03, 0.12, (x, HALF - 0.2, 0.15), M.plain("seal stone", (0.85, 0.75, 0.55), rough=0.4))
+    cylinder("seal pad", 0.05, 0.02, (x + 0.09, HALF - 0.2, 0.1), M.plain("seal red", (0.8, 0.1, 0.08)))
+
+
+def _fan():
+    x = SHELF_X + 0.2
+    paper = M.plain("fan paper", (0.95, 0.6, 0.2), rough=0.7)
+    cylinder("fan face", 0.12, 0.008, (x, HALF - 0.12, 0.25), paper, rotation=(80, 0, 0), bevel=0.002)
+    box("fan handle", (0.02, 0.015, 0.14), (x, HALF - 0.14, 0.12), M.plain("bamboo", (0.8, 0.65, 0.38)), rotation=(-10, 0, 0), bevel=0.004)
+
+
+def _shelf_panel(k, slid):
+    """Panel 1 covers the seal's side and slides right, behind panel 2;
+    panel 2 covers the fan's side and slides left, in front."""
+    x = SHELF_X + (-0.2 if k == 1 else 0.2)
+    if slid:
+        x += 0.4 if k == 1 else -0.4
+    y = HALF - 0.34 - (0.0 if k == 1 else 0.03)
+    face = M.paper("panel paper", (0.9, 0.83, 0.66), glow=0.05)
+    P.sliding_panel(f"shelf panel {k}", (x, y, 0.09), (0.4, 0.022, 0.42), M.lacquer("panel frame", (0.1, 0.05, 0.03)), face)
+
+
+def _target():
+    """The far-off target, high on the wall: rings of red and white."""
+    x, z = SHELF_X + 0.05, 1.62
+    for k, c in enumerate(((0.95, 0.95, 0.92), (0.75, 0.1, 0.08), (0.95, 0.95, 0.92), (0.75, 0.1, 0.08))):
+        r = 0.16 - k * 0.04
+        cylinder(f"target ring {k}", r, 0.02, (x, HALF - 0.01 - k * 0.006, z), M.plain(f"target {k % 2}", c, rough=0.6),
+                 rotation=(90, 0, 0), bevel=0.003)
+
+
+def _track_shelf():
+    wood = M.wood("cedar")
+    x0, x1 = RECESS[0] - 0.15, RECESS[1] + 0.2
+    box("track board", (x1 - x0, 0.22, 0.04), ((x0 + x1) / 2, HALF - 0.11, TRACK_Z - 0.02), wood, bevel=0.008)
+    for x in (x0 + 0.1, x1 - 0.1):
+        box("bracket", (0.04, 0.04, 0.16), (x, HALF - 0.03, TRACK_Z - 0.12), M.wood("post"), bevel=0.006)
+    steel = M.plain("rail", (0.6, 0.6, 0.62), rough=0.3, metal=0.9)
+    for dy in (-0.06, 0.06):
+        box("rail", (x1 - x0 - 0.04, 0.012, 0.012), ((x0 + x1) / 2, HALF - 0.11 + dy, TRACK_Z + 0.006), steel, bevel=0.003)
+
+
+def _truck():
+    """A toy delivery truck: its cargo box is the carrier with the lock."""
+    x, y, z = 1.0, HALF - 0.11, TRACK_Z + 0.02
+    paint = M.plain("truck paint", (0.95, 0.75, 0.15), rough=0.35, clearcoat=0.5)
+    box("truck cab", (0.16, 0.16, 0.14), (x - 0.18, y, z + 0.1), paint, bevel=0.025)
+    box("truck window", (0.02, 0.13, 0.06), (x - 0.255, y, z + 0.13), M.glowing("truck glass", (0.3, 0.5, 0.7), 0.4), bevel=0.01)
+    box("truck bed", (0.44, 0.17, 0.03), (x + 0.06, y, z + 0.04), paint, bevel=0.008)
+    cargo = M.plain("cargo", (0.85, 0.35, 0.15), rough=0.5)
+    box("carrier", (0.3, 0.16, 0.14), (x + 0.12, y, z + 0.125), cargo, bevel=0.012)
+    box("carrier lock", (0.04, 0.01, 0.05), (x + 0.12, y - 0.085, z + 0.12), M.brass(), bevel=0.004)
+    for dx in (-0.2, 0.02, 0.2):
+        for s in (-1, 1):
+            cylinder("wheel", 0.035, 0.025, (x + dx, y + s * 0.085, z + 0.03), M.plain("tyre", (0.05, 0.05, 0.05), rough=0.7),
+                     rotation=(90, 0, 0), bevel=0.008)
+
+
+def _carrier_lid(open_):
+    x, y, z = 1.12, HALF - 0.11, TRACK_Z + 0.02
+    cargo = M.plain("cargo", (0.85, 0.35, 0.15), rough=0.5)
+    if open_:
+        box("carrier lid", (0.31, 0.02, 0.17), (x, y + 0.09, z + 0.27), cargo, rotation=(-10, 0, 0), bevel=0.006)
+        box("chopsticks", (0.2, 0.012, 0.008), (x, y - 0.02, z + 0.2), M.lacquer("chopstick lacquer", (0.6, 0.1, 0.05)), bevel=0.002)
+    else:
+        box("carrier lid", (0.31, 0.17, 0.02), (x, y, z + 0.205), cargo, bevel=0.006)
+
+
+def _recess_inside():
+    x0, x1, z0, z1 = RECESS
+    dark = M.plaster("recess", (0.35, 0.26, 0.18))
+    cx, w = (x0 + x1) / 2, x1 - x0
+    box("recess back", (w, 0.04, z1), (cx, HALF + 0.6, z1 / 2), dark, bevel=0)
+    for s in (-1, 1):
+        box("recess side", (0.04, 0.6, z1), (cx + s * (w / 2 + 0.02), HALF + 0.3, z1 / 2), dark, bevel=0)
+    box("recess top", (w + 0.08, 0.6, 0.04), (cx, HALF + 0.3, z1 + 0.02), dark, bevel=0)
+    box("recess floor", (w, 0.6, 0.05), (cx, HALF + 0.3, 0.025), M.tatami(), bevel=0)
+    P.cushion("recess cushion", (cx, HALF + 0.3, 0.05), scale=0.8, colour=(0.7, 0.2, 0.3))
+    post = M.wood("post")
+    for x in (x0 - 0.03, x1 + 0.03):
+        box("recess jamb", (0.06, 0.14, z1 - z0 + 0.04), (x, HALF + 0.02, (z0 + z1) / 2), post, bevel=0.01)
+    box("recess head", (w + 0.12, 0.14, 0.05), (cx, HALF + 0.02, z1 + 0.02), post, bevel=0.01)
+
+
+def _blind(rolled):
+    """A bamboo blind: let down it shuts the recess, rolled up it leaves it open."""
+    x0, x1, z0, z1 = RECESS
+    cx, w = (x0 + x1) / 2, x1 - x0
+    bamboo = M.plain("blind", (0.72, 0.58, 0.32), rough=0.7)
+    if rolled:
+        cylinder("blind roll", 0.04, w, (cx, HALF - 0.01, z1 - 0.05), bamboo, rotation=(0, 90, 0))
+        return
+    for k in range(18):
+        z = z0 + 0.02 + k * (z1 - z0 - 0.04) / 18
+        box("blind slat", (w, 0.012, 0.04), (cx, HALF - 0.01, z + 0.02), bamboo, bevel=0.005)
+    cylinder("blind cord", 0.005, z1 - z0, (cx - w / 3, HALF - 0.02, (z0 + z1) / 2), M.plain("cord", (0.6, 0.1, 0.1)))
+
+
+def _cones():
+    """Three traffic cones with a bar screwed across the recess."""
+    orange = M.plain("cone orange", (0.95, 0.35, 0.05), rough=0.45)
+    white = M.plain("cone band", (0.95, 0.95, 0.95), rough=0.45)
+    x0, x1 = RECESS[0], RECESS[1]
+    for k in range(3):
+        x = x0 + 0.15 + k * (x1 - x0 - 0.3) / 2
+        y = HALF - 0.15
+        box("cone foot", (0.16, 0.16, 0.03), (x, y, 0.065), M.plain("cone foot", (0.1, 0.1, 0.1)), bevel=0.01)
+        cylinder("cone", 0.08, 0.45, (x, y, 0.3), orange, radius2=0.015)
+        cylinder("cone band", 0.058, 0.06, (x, y, 0.33), white, radius2=0.047, bevel=0.002)
+    bar = M.plain("bar", (0.9, 0.85, 0.2), rough=0.4)
+    box("cone bar", (x1 - x0 + 0.1, 0.04, 0.06), ((x0 + x1) / 2, HALF - 0.2, 0.48), bar, bevel=0.01)
+    for x in (x0 - 0.02, x1 + 0.02):
+        box("bar bracket", (0.05, 0.2, 0.08), (x, HALF - 0.1, 0.48), M.plain("iron", (0.1, 0.1, 0.1), rough=0.4, metal=0.8), bevel=0.008)
+        cylinder("screw", 0.014, 0.01, (x, HALF - 0.205, 0.48), M.plain("steel", (0.75, 0.75, 0.78), rough=0.3, metal=1.0),
+                 rotation=(90, 0, 0))

@@ -1,0 +1,242 @@
+"""Props made once and placed many times: the rabbit and its poses, the
+cushion, the offering stand, doors, drawers, lanterns, bottles, the
+balloon and the princess.
+
+Each prop is built around its own origin (on the floor, facing -y, towards
+the player) and hung on a rig, an empty that places, turns and scales it.
+"""
+from . import materials as M
+from .shapes import box, cylinder, empty, lathe, parent_all, sphere, torus, tube, _current
+
+FUR = (0.93, 0.92, 0.9)
+
+
+def _rig(name, location, turn, scale, parent):
+    rig = empty(name, location, (0, 0, turn))
+    rig.scale = (scale, scale, scale)
+    if parent is not None:
+        rig.parent = parent
+    return rig
+
+
+def _hang(rig, start):
+    """Hangs every object made since `start` on the rig."""
+    made = _current[-1][start:] if _current else []
+    parent_all([o for o in made if o is not rig], rig)
+    return rig
+
+
+def _mark():
+    return len(_current[-1]) if _current else 0
+
+
+def rabbit(name, location, turn=0, scale=1.0, pose="sit", parent=None, lantern=None):
+    """A round white rabbit about 0.3 m tall at scale 1.
+
+    pose: "sit" (loaf-like, ears up), "stand" (upright, paws out, for
+    pounding and carrying), "gaze" (sitting, head tipped up at the moon).
+    lantern: None, "lit" or "dark": a paper lantern held in front.
+    """
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    fur = M.plain("fur", FUR, rough=0.8, sheen=0.6)
+    pink = M.plain("ear pink", (0.95, 0.55, 0.6), rough=0.7)
+    eye = M.plain("rabbit eye", (0.5, 0.02, 0.04), rough=0.2)
+    upright = pose == "stand"
+    body_h = 0.17 if upright else 0.13
+    sphere(f"{name}.body", 0.1, (0, 0, body_h * 0.62), fur, scale=(1.0, 0.95, body_h / 0.1 * 0.62 + 0.2))
+    tip = 0.08 if pose == "gaze" else 0.0
+    head_z = body_h * 1.15 + 0.06
+    head_y = -0.035 if not upright else -0.01
+    sphere(f"{name}.head", 0.075, (0, head_y, head_z), fur, scale=(1.05, 1.0, 0.95))
+    for side in (-1, 1):
+        ear_z = head_z + 0.1
+        sphere(f"{name}.ear{side}", 0.03, (side * 0.032, head_y + 0.01 + tip * 0.3, ear_z), fur,
+               scale=(0.75, 0.45, 2.4), rotation=(-12 + tip * 200, side * 12, 0))
+        sphere(f"{name}.inner{side}", 0.019, (side * 0.032, head_y - 0.003 + tip * 0.3, ear_z + 0.004), pink,
+               scale=(0.7, 0.35, 2.6), rotation=(-12 + tip * 200, side * 12, 0))
+        sphere(f"{name}.eye{side}", 0.012, (side * 0.034, head_y - 0.066, head_z + 0.012 + tip * 0.08), eye)
+        sphere(f"{name}.cheek{side}", 0.013, (side * 0.045, head_y - 0.058, head_z - 0.02), pink, scale=(1, 0.5, 0.7))
+        paw_z = body_h * 0.9 if upright else 0.025
+        paw_y = -0.09 if upright else -0.07
+        sphere(f"{name}.paw{side}", 0.025, (side * 0.05, paw_y, paw_z), fur, scale=(0.9, 1.2, 0.8))
+        sphere(f"{name}.foot{side}", 0.03, (side * 0.06, -0.03, 0.02), fur, scale=(0.9, 1.7, 0.6))
+    sphere(f"{name}.nose", 0.008, (0, head_y - 0.074, head_z - 0.008), pink)
+    sphere(f"{name}.tail", 0.035, (0, 0.1, 0.05), fur)
+    if lantern:
+        paper_lantern(f"{name}.lantern", (0, -0.13, body_h * 0.75), 0.05, lit=lantern == "lit", parent=rig)
+    return _hang(rig, start)
+
+
+def paper_lantern(name, location, radius, lit=True, parent=None):
+    """A round paper lantern with lacquered caps; lit ones glow warm."""
+    start = _mark()
+    rig = _rig(name, location, 0, 1.0, parent)
+    shade = M.glowing("lantern lit", (1.0, 0.55, 0.2), 4.0, base=(1.0, 0.8, 0.5)) if lit else M.paper(
+        "lantern dark", (0.85, 0.8, 0.7), glow=0.0)
+    sphere(f"{name}.shade", radius, (0, 0, 0), shade, scale=(1, 1, 1.15))
+    for z in (-1, 1):
+        cylinder(f"{name}.cap{z}", radius * 0.45, radius * 0.18, (0, 0, z * radius * 1.12), M.lacquer("black lacquer", (0.03, 0.02, 0.02)))
+    return _hang(rig, start)
+
+
+def cushion(name, location, turn=0, scale=1.0, colour=(0.6, 0.12, 0.1), parent=None):
+    """A square floor cushion, plump and tufted in the middle."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    cloth = M.plain(f"cushion {colour}", colour, rough=0.85, sheen=0.5)
+    box(f"{name}.pad", (0.55, 0.55, 0.09), (0, 0, 0.05), cloth, bevel=0.04)
+    sphere(f"{name}.tuft", 0.02, (0, 0, 0.1), M.plain("tassel", (0.85, 0.65, 0.2)))
+    return _hang(rig, start)
+
+
+def offering_stand(name, location, turn=0, scale=1.0, dumplings=0, parent=None):
+    """A small cedar stand for offerings, with a pyramid of rice dumplings."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    wood = M.wood("light cedar", (0.6, 0.42, 0.24), (0.82, 0.64, 0.42))
+    box(f"{name}.foot", (0.14, 0.14, 0.1), (0, 0, 0.05), wood, bevel=0.008)
+    box(f"{name}.tray", (0.22, 0.22, 0.025), (0, 0, 0.112), wood, bevel=0.006)
+    rim = 0.2
+    for i, (dx, dy, w, d) in enumerate(((0, rim / 2, rim, 0.012), (0, -rim / 2, rim, 0.012),
+                                        (rim / 2, 0, 0.012, rim), (-rim / 2, 0, 0.012, rim))):
+        box(f"{name}.rim{i}", (w, d, 0.03), (dx, dy, 0.135), wood, bevel=0.003)
+    mochi = M.plain("mochi", (0.97, 0.96, 0.92), rough=0.5, sheen=0.3)
+    placed = 0
+    for layer, count in enumerate((3, 2, 1)):
+        span = [(-1, -1), (1, -1), (0, 1)] if count == 3 else [(-0.5, 0), (0.5, 0)] if count == 2 else [(0, 0)]
+        for dx, dy in span:
+            if placed >= dumplings:
+                break
+            sphere(f"{name}.mochi{placed}", 0.035, (dx * 0.04, dy * 0.035, 0.16 + layer * 0.05), mochi, scale=(1, 1, 0.85))
+            placed += 1
+    return _hang(rig, start)
+
+
+def sliding_panel(name, location, size, frame_mat, face_mat, parent=None, turn=0):
+    """A fusuma-like panel: a lacquered frame round a paper or cloth face."""
+    start = _mark()
+    rig = _rig(name, location, turn, 1.0, parent)
+    w, t, h = size
+    box(f"{name}.face", (w - 0.04, t * 0.6, h - 0.04), (0, 0, h / 2), face_mat, bevel=0.003)
+    for i, (dx, dz, bw, bh) in enumerate(((-(w - 0.025) / 2, h / 2, 0.025, h), ((w - 0.025) / 2, h / 2, 0.025, h),
+                                          (0, 0.0125, w, 0.025), (0, h - 0.0125, w, 0.025))):
+        box(f"{name}.frame{i}", (bw, t, bh), (dx, 0, dz), frame_mat, bevel=0.006)
+    cylinder(f"{name}.pull", 0.018, 0.006, (w / 2 - 0.08, -t / 2 - 0.002, h * 0.5), M.brass(), rotation=(90, 0, 0))
+    return _hang(rig, start)
+
+
+def drawer(name, location, size, out=0.0, mat=None, parent=None, knob=True):
+    """A drawer box of `size` (w, d, h) in a carcass face at y = 0, pulled out by `out` m."""
+    start = _mark()
+    rig = _rig(name, (location[0], location[1] - out, location[2]), 0, 1.0, parent)
+    w, d, h = size
+    mat = mat or M.wood("cedar")
+    box(f"{name}.front", (w, 0.02, h), (0, -0.01, h / 2), mat, bevel=0.005)
+    box(f"{name}.bottom", (w - 0.03, d, 0.012), (0, d / 2, 0.02), mat, bevel=0.003)
+    for sx in (-1, 1):
+        box(f"{name}.side{sx}", (0.012, d, h * 0.75), (sx * (w / 2 - 0.02), d / 2, h * 0.4), mat, bevel=0.003)
+    if knob:
+        cylinder(f"{name}.knob", 0.018, 0.02, (0, -0.03, h / 2), M.brass(), rotation=(90, 0, 0))
+    return _hang(rig, start)
+
+
+def bottle(name, location, colour, pattern, scale=1.0, parent=None):
+    """A glazed sake bottle in one colour, its paper label printed with the
+    pattern that marks that colour (so the colour is never the only clue)."""
+    start = _mark()
+    rig = _rig(name, location, 0, scale, parent)
+    glaze = M.plain(f"glaze {pattern}", colour, rough=0.22, clearcoat=0.6)
+    lathe(f"{name}.body", [(0, 0), (0.055, 0.0), (0.062, 0.02), (0.066, 0.08), (0.05, 0.15), (0.022, 0.2),
+                           (0.018, 0.25), (0.024, 0.262), (0.0, 0.264)], (0, 0, 0), glaze)
+    label_paper = M.plain("label paper", (0.95, 0.92, 0.82), rough=0.9)
+    box(f"{name}.label", (0.075, 0.01, 0.07), (0, -0.064, 0.075), label_paper, bevel=0.003)
+    ink = M.plain(f"label ink {pattern}", tuple(c * 0.6 for c in colour), rough=0.6)
+    label_pattern(f"{name}.mark", pattern, (0, -0.0705, 0.075), 0.055, ink)
+    return _hang(rig, start)
+
+
+def label_pattern(name, pattern, centre, size, ink):
+    """Small raised marks on a label or a panel, one kind a colour:
+    "dots", "waves", "stripes", "checks" or "rings"."""
+    x0, y, z0 = centre
+    s = size
+    if pattern == "dots":
+        for dx, dz in ((-0.25, 0.22), (0.25, 0.22), (0, -0.22)):
+            cylinder(f"{name}.dot", s * 0.13, 0.004, (x0 + dx * s, y, z0 + dz * s), ink, rotation=(90, 0, 0))
+    elif pattern == "waves":
+        for k in range(3):
+            torus(f"{name}.wave{k}", s * 0.28, s * 0.035, (x0 + (k - 1) * s * 0.32, y, z0 - s * 0.2), ink, rotation=(90, 0, 0))
+    elif pattern == "stripes":
+        for k in range(3):
+            box(f"{name}.stripe{k}", (s * 0.9, 0.004, s * 0.12), (x0, y, z0 + (k - 1) * s * 0.3), ink, rotation=(0, 35, 0), bevel=0.001)
+    elif pattern == "checks":
+        for i in range(2):
+            for j in range(2):
+                if (i + j) % 2 == 0:
+                    box(f"{name}.check{i}{j}", (s * 0.4, 0.004, s * 0.4), (x0 + (i - 0.5) * s * 0.4, y, z0 + (j - 0.5) * s * 0.4), ink, bevel=0.001)
+    elif pattern == "rings":
+        torus(f"{name}.ring", s * 0.3, s * 0.06, (x0, y, z0), ink, rotation=(90, 0, 0))
+        cylinder(f"{name}.ringdot", s * 0.09, 0.004, (x0, y, z0), ink, rotation=(90, 0, 0))
+
+
+def balloon(name, location, string=True, key=True, parent=None):
+    """A red balloon; hanging from its string, the key that opens the exit."""
+    start = _mark()
+    rig = _rig(name, location, 0, 1.0, parent)
+    rubber = M.plain("balloon", (0.85, 0.08, 0.08), rough=0.25, clearcoat=0.8)
+    sphere(f"{name}.skin", 0.17, (0, 0, 0), rubber, scale=(1, 1, 1.18))
+    cylinder(f"{name}.knot", 0.02, 0.03, (0, 0, -0.21), rubber, radius2=0.008)
+    if string:
+        drop = 0.62
+        tube(f"{name}.string", [(0, 0, -0.22), (0.03, -0.01, -0.22 - drop * 0.35), (-0.02, 0, -0.22 - drop * 0.7),
+                                (0, 0, -0.22 - drop)], 0.004, M.plain("string", (0.9, 0.88, 0.8)))
+        if key:
+            gold = M.brass()
+            z = -0.22 - drop - 0.03
+            torus(f"{name}.bow", 0.028, 0.008, (0, 0, z), gold, rotation=(90, 0, 0))
+            box(f"{name}.shank", (0.012, 0.012, 0.1), (0, 0, z - 0.078), gold, bevel=0.003)
+            box(f"{name}.bit", (0.03, 0.01, 0.018), (0.018, 0, z - 0.115), gold, bevel=0.003)
+    return _hang(rig, start)
+
+
+def princess(name, location, turn=0, scale=1.0, leaf=False, shamisen=False, parent=None):
+    """The princess in a layered robe, kneeling. With the leaf on her head
+    she is the raccoon dog in disguise (its round ears show in her hair)."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    robe = M.plain("robe", (0.78, 0.16, 0.3), rough=0.6, sheen=0.4)
+    under = M.plain("under robe", (0.95, 0.85, 0.55), rough=0.6)
+    skin = M.plain("skin", (0.98, 0.85, 0.74), rough=0.6)
+    hair = M.plain("hair", (0.04, 0.03, 0.04), rough=0.35)
+    lathe(f"{name}.robe", [(0, 0), (0.2, 0.0), (0.19, 0.1), (0.13, 0.26), (0.08, 0.36), (0.0, 0.38)], (0, 0, 0), robe)
+    lathe(f"{name}.collar", [(0, 0.3), (0.09, 0.3), (0.075, 0.36), (0.0, 0.37)], (0, -0.012, 0), under)
+    head_z = 0.46
+    sphere(f"{name}.head", 0.085, (0, 0, head_z), skin)
+    sphere(f"{name}.hair", 0.095, (0, 0.02, head_z + 0.015), hair, scale=(1.02, 0.95, 1.0))
+    box(f"{name}.fall", (0.17, 0.05, 0.32), (0, 0.07, 0.32), hair, bevel=0.02)
+    for side in (-1, 1):
+        sphere(f"{name}.eye{side}", 0.01, (side * 0.03, -0.079, head_z + 0.005), hair, scale=(1.2, 0.6, 0.7))
+        sphere(f"{name}.blush{side}", 0.014, (side * 0.045, -0.072, head_z - 0.02), M.plain("blush", (0.98, 0.6, 0.6)), scale=(1, 0.4, 0.7))
+        sphere(f"{name}.sleeve{side}", 0.07, (side * 0.14, -0.06, 0.2), robe, scale=(0.7, 1.0, 1.3))
+    if leaf:
+        fur = M.plain("raccoon fur", (0.45, 0.3, 0.16), rough=0.8)
+        for side in (-1, 1):
+            sphere(f"{name}.raccoon ear{side}", 0.025, (side * 0.065, 0.0, head_z + 0.085), fur, scale=(1, 0.6, 0.9))
+        green = M.plain("leaf", (0.2, 0.55, 0.15), rough=0.5)
+        sphere(f"{name}.leaf", 0.06, (0, 0.0, head_z + 0.11), green, scale=(0.6, 1.0, 0.12), rotation=(0, 20, 30))
+    if shamisen:
+        neck = M.wood("dark wood", (0.12, 0.06, 0.03), (0.28, 0.15, 0.07))
+        box(f"{name}.drum", (0.12, 0.035, 0.11), (0.03, -0.19, 0.2), M.plain("drum skin", (0.95, 0.92, 0.85)), rotation=(0, -30, 0), bevel=0.012)
+        box(f"{name}.neck", (0.018, 0.018, 0.36), (-0.09, -0.19, 0.38), neck, rotation=(0, -30, 0), bevel=0.005)
+    return _hang(rig, start)
+
+
+def small_rabbit(name, location, turn=0, parent=None):
+    """One of the eight little mischief-makers that hide after the first
+    escape: a rabbit half the size, with a vermilion scarf."""
+    rig = rabbit(name, location, turn, 0.55, pose="sit", parent=parent)
+    start = _mark()
+    scarf = M.plain("scarf", (0.9, 0.25, 0.1), rough=0.7)
+    torus(f"{name}.scarf", 0.075, 0.018, (0, -0.01, 0.15), scarf)
+    return _hang(rig, start)

@@ -1,0 +1,84 @@
+"""Views as data: what a camera shows and which nodes a scene file holds.
+
+A view module declares `VIEW`, made of the classes below; the exporter
+(art/room/export.py) turns it into a backdrop, node pictures and a scene
+file. Node names, tags and starting states are the ones the game's code
+looks for; every rectangle comes from the model, never from a number here.
+"""
+from dataclasses import dataclass, field
+
+
+@dataclass
+class Node:
+    """A node of a side, in drawing order.
+
+    show/hide: parts of the side that this node's picture adds or covers
+    (a door open: show the open door, hide the shut one). With neither,
+    the node is a transparent panel over the parts named in `over`.
+    after: nodes that are always shown when this one is, so that its
+    picture is drawn over theirs (a rabbit on the open veranda).
+    variants: picture file -> (show, hide), for nodes whose picture the
+    code switches; all variants share one rectangle, the first is the start.
+    touch: a hotspot; its rectangle grows to the smallest size a finger
+    can hit, around the parts of `over` or its picture.
+    """
+    name: str
+    show: list = field(default_factory=list)
+    hide: list = field(default_factory=list)
+    over: list = field(default_factory=list)
+    after: list = field(default_factory=list)
+    variants: dict = field(default_factory=dict)
+    touch: bool = False
+    visible: bool = True
+    opacity: int = 255
+    tag: int = None
+    children: list = field(default_factory=list)
+
+
+@dataclass
+class Placed:
+    """A node whose picture is shared and rendered head-on (a bottle, a
+    grid cell), placed and scaled onto the part `slot` of the model.
+
+    cell: the node is a plain widget (the code tints it) holding the
+    picture as a child, rather than the picture itself."""
+    name: str
+    sprite: str
+    slot: str
+    tag: int = None
+    cell: bool = False
+
+
+@dataclass
+class Sprite:
+    """A picture of one part alone, seen head-on, `height` pixels tall."""
+    file: str
+    side: str
+    part: str
+    height: int
+
+
+@dataclass
+class Check:
+    """A state of a side to render whole, for checking the pictures: the
+    nodes shown (by path below the side) and the variant pictures chosen."""
+    name: str
+    shown: list
+    pictures: dict = field(default_factory=dict)
+
+
+@dataclass
+class Side:
+    name: str
+    x: int
+    backdrop: list
+    nodes: list
+    checks: list = field(default_factory=list)
+
+
+@dataclass
+class View:
+    name: str
+    size: tuple
+    sides: list
+    sprites: list = field(default_factory=list)
