@@ -58,7 +58,6 @@ const Audio::Track& Audio::track(const std::string& name) {
         log("audio: could not load music %s (%s)", name.c_str(), path.c_str());
     } else {
         loaded.path = path;
-        if (backend_) loaded.duration = backend_->musicDuration(path);
     }
     return tracks_.emplace(name, std::move(loaded)).first->second;
 }
@@ -71,7 +70,8 @@ void Audio::playMusic(const std::string& name, bool loop) {
     if (t.path.empty()) return;
     music_ = name;
     loop_ = loop;
-    duration_ = t.duration;
+    // Only a track that plays once needs its length: its end is observable.
+    duration_ = loop || !backend_ ? 0 : backend_->musicDuration(t.path);
     if (backend_) backend_->playMusic(t.path, loop);
 }
 

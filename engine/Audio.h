@@ -110,7 +110,6 @@ private:
 
     struct Track {
         std::string path;  // empty when the file could not be loaded
-        double duration = 0;
     };
     // The track for a name, loaded on first use.
     const Track& track(const std::string& name);

@@ -5,12 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
+#include "engine/sdl/Ffmpeg.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +17,10 @@ extern "C" {
 namespace eng::sdl {
 namespace {
 
+// Only called once the caller knows FFmpeg is there (see `available`).
+const Ffmpeg& ff() { return *Ffmpeg::get(); }
+bool available() { return Ffmpeg::get() != nullptr; }
+
 // Enough voices for a burst of effects over one another; a play that finds
 // them all busy is dropped, which is what a listener expects of a crowd.
 constexpr int kChannels = 16;
@@ -30,32 +29,33 @@ constexpr int kChannels = 16;
 // it would only repeat that on standard error.
 void quietFfmpeg() {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+    std::call_once(once, [] { ff().av_log_set_level(AV_LOG_QUIET); });
 }
 
 struct FormatClose {
-    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+    void operator()(AVFormatContext* f) const { ff().avformat_close_input(&f); }
 };
 struct CodecFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const { ff().avcodec_free_context(&c); }
 };
 struct SwrFree {
-    void operator()(SwrContext* s) const { swr_free(&s); }
+    void operator()(SwrContext* s) const { ff().swr_free(&s); }
 };
 struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFrame* f) const { ff().av_frame_free(&f); }
 };
 struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { ff().av_packet_free(&p); }
 };
 using Format = std::unique_ptr<AVFormatContext, FormatClose>;
 
 Format openInput(const std::string& path) {
+    if (!available()) return nullptr;
     quietFfmpeg();
     AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+    if (ff().avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
     Format format(raw);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
+    if (ff().avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
     return format;
 }
 
@@ -64,7 +64,7 @@ Format openInput(const std::string& path) {
 std::optional<double> probe(const std::string& path) {
     Format format = openInput(path);
     if (!format) return std::nullopt;
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    const int index = ff().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) return std::nullopt;
     if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
         return static_cast<double>(format->duration) / AV_TIME_BASE;
@@ -152,29 +152,27 @@ public:
     bool hasDevice() const override { return device_; }
 
     bool loadMusic(const std::string& path) override {
-        if (durations_.count(path)) return true;
-        const auto length = probe(path);
         if (device_) {
-            if (!music_.count(path)) {
-                Mix_Music* music = Mix_LoadMUS(path.c_str());
-                if (!music) return false;
-                music_.emplace(path, MusicPtr(music));
-            }
-        } else if (!length) {
-            return false;
+            if (music_.count(path)) return true;
+            Mix_Music* music = Mix_LoadMUS(path.c_str());
+            if (!music) return false;
+            music_.emplace(path, MusicPtr(music));
+            return true;
         }
-        // The container's length is what both modes go by, so that a track
-        // ends on the same frame with or without a device; the mixer's own
-        // measure is only the fallback for a file FFmpeg cannot size.
-        double seconds = length.value_or(0);
-        if (seconds <= 0 && device_) seconds = std::max(0.0, Mix_MusicDuration(music_.at(path).get()));
-        durations_[path] = seconds;
-        return true;
+        // Without a device the container is the only judge of the file.
+        return durations_.count(path) || probe(path).has_value();
     }
 
+    // Asked only when a track plays once and its end matters. The
+    // container's length is what both modes go by, so that a track ends on
+    // the same frame with or without a device; the mixer's own measure is
+    // only the fallback for a file FFmpeg cannot size.
     double musicDuration(const std::string& path) override {
         if (auto it = durations_.find(path); it != durations_.end()) return it->second;
-        return probeDuration(path);
+        double seconds = probe(path).value_or(0);
+        if (seconds <= 0 && device_ && music_.count(path)) seconds = std::max(0.0, Mix_MusicDuration(music_.at(path).get()));
+        durations_[path] = seconds;
+        return seconds;
     }
 
     void playMusic(const std::string& path, bool loop) override {
@@ -282,28 +280,28 @@ std::optional<Pcm> decodeAudio(const std::string& path, int rate, int channels) 
     Format format = openInput(path);
     if (!format) return std::nullopt;
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    const int index = ff().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (index < 0 || !codec) return std::nullopt;
 
-    std::unique_ptr<AVCodecContext, CodecFree> decoder(avcodec_alloc_context3(codec));
-    if (!decoder || avcodec_parameters_to_context(decoder.get(), format->streams[index]->codecpar) < 0 ||
-        avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    std::unique_ptr<AVCodecContext, CodecFree> decoder(ff().avcodec_alloc_context3(codec));
+    if (!decoder || ff().avcodec_parameters_to_context(decoder.get(), format->streams[index]->codecpar) < 0 ||
+        ff().avcodec_open2(decoder.get(), codec, nullptr) < 0)
         return std::nullopt;
 
     AVChannelLayout inLayout{};
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&inLayout, decoder->ch_layout.nb_channels);
+        ff().av_channel_layout_default(&inLayout, decoder->ch_layout.nb_channels);
     else
-        av_channel_layout_copy(&inLayout, &decoder->ch_layout);
+        ff().av_channel_layout_copy(&inLayout, &decoder->ch_layout);
     AVChannelLayout outLayout{};
-    av_channel_layout_default(&outLayout, channels);
+    ff().av_channel_layout_default(&outLayout, channels);
     SwrContext* rawSwr = nullptr;
-    const int made = swr_alloc_set_opts2(&rawSwr, &outLayout, AV_SAMPLE_FMT_S16, rate, &inLayout,
+    const int made = ff().swr_alloc_set_opts2(&rawSwr, &outLayout, AV_SAMPLE_FMT_S16, rate, &inLayout,
                                          decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    av_channel_layout_uninit(&outLayout);
+    ff().av_channel_layout_uninit(&inLayout);
+    ff().av_channel_layout_uninit(&outLayout);
     std::unique_ptr<SwrContext, SwrFree> resampler(rawSwr);
-    if (made < 0 || swr_init(resampler.get()) < 0) return std::nullopt;
+    if (made < 0 || ff().swr_init(resampler.get()) < 0) return std::nullopt;
 
     Pcm pcm;
     pcm.rate = rate;
@@ -311,31 +309,31 @@ std::optional<Pcm> decodeAudio(const std::string& path, int rate, int channels) 
     // A null frame drains what the resampler still holds.
     auto convert = [&](const AVFrame* frame) {
         const int in = frame ? frame->nb_samples : 0;
-        const int room = swr_get_out_samples(resampler.get(), in);
+        const int room = ff().swr_get_out_samples(resampler.get(), in);
         if (room <= 0) return;
         const std::size_t before = pcm.samples.size();
         pcm.samples.resize(before + static_cast<std::size_t>(room * channels));
         auto* out = reinterpret_cast<std::uint8_t*>(pcm.samples.data() + before);
-        const int got = swr_convert(resampler.get(), &out, room,
+        const int got = ff().swr_convert(resampler.get(), &out, room,
                                     frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, in);
         pcm.samples.resize(before + static_cast<std::size_t>(std::max(got, 0) * channels));
     };
 
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(ff().av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketFree> packet(ff().av_packet_alloc());
     if (!frame || !packet) return std::nullopt;
     auto receive = [&] {
-        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+        while (ff().avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
             convert(frame.get());
-            av_frame_unref(frame.get());
+            ff().av_frame_unref(frame.get());
         }
     };
     // A damaged packet is skipped: the rest of the sound is still worth having.
-    while (av_read_frame(format.get(), packet.get()) >= 0) {
-        if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0) receive();
-        av_packet_unref(packet.get());
+    while (ff().av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index && ff().avcodec_send_packet(decoder.get(), packet.get()) >= 0) receive();
+        ff().av_packet_unref(packet.get());
     }
-    avcodec_send_packet(decoder.get(), nullptr);
+    ff().avcodec_send_packet(decoder.get(), nullptr);
     receive();
     convert(nullptr);
     if (pcm.samples.empty()) return std::nullopt;

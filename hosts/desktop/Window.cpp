@@ -1,6 +1,7 @@
 #include "hosts/desktop/Window.h"
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Log.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <map>
@@ -37,10 +39,12 @@ public:
         auto& director = eng::Director::get();
         auto last = Clock::now();
         bool quit = false;
-        // For measuring: TOVRIN_QUIT_AFTER=first-frame, or a number of seconds.
+        // For measuring: TOVRIN_QUIT_AFTER=first-frame, =music (the title
+    // music has started), or a number of seconds.
         const char* quitAfter = std::getenv("TOVRIN_QUIT_AFTER");
         const bool quitOnFirstFrame = quitAfter && std::string(quitAfter) == "first-frame";
-        const double quitSeconds = quitAfter && !quitOnFirstFrame ? std::atof(quitAfter) : 0;
+        const bool quitOnMusic = quitAfter && std::string(quitAfter) == "music";
+        const double quitSeconds = quitAfter && !quitOnFirstFrame && !quitOnMusic ? std::atof(quitAfter) : 0;
         const auto started = Clock::now();
         while (!quit) {
             // Sleep until the next frame is due, waking for input.
@@ -65,6 +69,7 @@ public:
             }
             director.draw();
             if (quitOnFirstFrame && director.framesDrawn() > 0) quit = true;
+            if (quitOnMusic && eng::Audio::get().isMusicPlaying()) quit = true;
             if (quitSeconds > 0 && std::chrono::duration<double>(now - started).count() >= quitSeconds) quit = true;
         }
         if (!background_) app_.didEnterBackground();  // closing saves first

@@ -348,16 +348,33 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// An idle window: the CPU it uses over four seconds beyond what starting
-// costs, as a share of one core.
+// Process start to the title music playing, median of 20 cold starts.
+void BM_StartToTitleMusic(benchmark::State& state) {
+    const fs::path save = scratch("music");
+    std::vector<double> walls;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i)
+            walls.push_back(runGame({"TOVRIN_QUIT_AFTER=music",
+                                     "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy"),
+                                     "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()})
+                                .first);
+    }
+    std::sort(walls.begin(), walls.end());
+    state.counters["median_ms"] = (walls[9] + walls[10]) / 2 * 1e3;
+    fs::remove_all(save);
+}
+BENCHMARK(BM_StartToTitleMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// An idle window: the CPU it uses over four seconds once the title has
+// finished its opening and waits for a tap, as a share of one core.
 void BM_IdleWindow(benchmark::State& state) {
     const fs::path save = scratch("idle");
     const std::string video = "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy");
     double share = 0;
     for (auto _ : state) {
-        const auto brief = runGame({"TOVRIN_QUIT_AFTER=first-frame", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
-        const auto idle = runGame({"TOVRIN_QUIT_AFTER=4", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
-        share = (idle.second - brief.second) / 4.0;
+        const auto opened = runGame({"TOVRIN_QUIT_AFTER=7", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
+        const auto idle = runGame({"TOVRIN_QUIT_AFTER=11", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
+        share = (idle.second - opened.second) / 4.0;
     }
     state.counters["core_percent"] = share * 100;
     fs::remove_all(save);
