@@ -1,0 +1,132 @@
+// The main road, played through the driver as a player would: from a save
+// that holds the key, through the title, the room, the exit door and the
+// keyhole, out under the moon, the ending, and back to the title.
+#include "tools/drive/Driver.h"
+
+#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using json = nlohmann::json;
+
+class MainRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save_ = std::filesystem::temp_directory_path() / ("tovrin-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(save_);
+        std::filesystem::create_directories(save_);
+    }
+    void TearDown() override {
+        driver.reset();
+        std::filesystem::remove_all(save_);
+    }
+    // A save in which the tutorial was seen and the given items are held.
+    void saveWith(const std::vector<int>& held, const std::vector<int>& done) {
+        std::string items = "id,isGet,isUse";
+        for (int id = 1001; id <= 1108; ++id) {
+            const bool got = std::find(held.begin(), held.end(), id) != held.end();
+            items += "\n" + std::to_string(id) + (got ? ",1,0" : ",0,0");
+        }
+        std::string conditions = "id,isComplate";
+        for (int id = 2001; id <= 2038; ++id) {
+            const bool complete = id == 2001 || std::find(done.begin(), done.end(), id) != done.end();
+            conditions += "\n" + std::to_string(id) + (complete ? ",1" : ",0");
+        }
+        std::ofstream(save_ / "Item.csv") << items;
+        std::ofstream(save_ / "Condition.csv") << conditions;
+    }
+    void start() {
+        drive::DriverOptions options;
+        options.saveDir = save_.string();
+        driver = std::make_unique<drive::Driver>(options);
+        ASSERT_TRUE(driver->started());
+    }
+    json run(const std::string& line) { return json::parse(driver->execute(line)); }
+    json state() { return run("state"); }
+    // Taps the middle of the node at the path of the file, as it is on screen now.
+    void tapNode(const std::string& file, const std::string& path) {
+        const json listing = run("nodes");
+        for (const json& n : listing["nodes"]) {
+            if (n["file"] != file || n["path"] != path) continue;
+            const float x = n["rect"][0].get<float>() + n["rect"][2].get<float>() / 2;
+            const float y = n["rect"][1].get<float>() + n["rect"][3].get<float>() / 2;
+            run("tap " + std::to_string(x) + " " + std::to_string(y));
+            return;
+        }
+        ADD_FAILURE() << "no node " << file << " " << path;
+    }
+
+    std::filesystem::path save_;
+    std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(MainRoadTest, FromTheKeyToTheEndingAndBack) {
+    saveWith({1021}, {});
+    start();
+    EXPECT_EQ(state()["scene"], "TitleScene");
+    run("wait 5.5");
+    EXPECT_EQ(state()["music"], "bgm_title.mp3");
+    run("tap 320 568");
+    EXPECT_EQ(state()["sounds"], json::array({"title_btn.mp3"}));
+    run("wait 4.5");
+    json s = state();
+    ASSERT_EQ(s["scene"], "GameScene");
+    EXPECT_EQ(s["stack"], json::array({"HomeLayer"}));
+    EXPECT_EQ(s["bar"][0], 1021);
+    EXPECT_EQ(s["music"], "bgm_game.mp3");
+
+    // Round to the back wall.
+    tapNode("GameScene.csb", "footer/right");
+    run("wait 0.3");
+    tapNode("GameScene.csb", "footer/right");
+    run("wait 0.3");
+    EXPECT_EQ(state()["side"], 2);
+
+    tapNode("HomeLayer.csb", "back/door");
+    run("wait 0.3");
+    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
+    tapNode("Tobira.csb", "front/input");
+    run("wait 0.3");
+    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira", "TobiraHole"}));
+
+    // Hold the key and turn it.
+    tapNode("ItemListLayer.csb", "itemList/item1");
+    EXPECT_EQ(state()["selected"], 1021);
+    tapNode("TobiraHole.csb", "front/obj");
+    s = state();
+    EXPECT_EQ(s["bar"][0], 0) << "the key leaves the bar at once";
+    EXPECT_TRUE(s["frozen"].get<bool>());
+    run("wait 5.3");
+    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
+    run("wait 3.2");
+    s = state();
+    EXPECT_NE(std::find(s["sounds"].begin(), s["sounds"].end(), "door_open_light.mp3"), s["sounds"].end());
+    EXPECT_NE(std::find(s["sounds"].begin(), s["sounds"].end(), "door_open_old.mp3"), s["sounds"].end());
+
+    // Through the open door.
+    tapNode("Tobira.csb", "front/open");
+    s = state();
+    EXPECT_TRUE(s["frozen"].get<bool>());
+    EXPECT_EQ(s["host"], json::array({"hideFooterBanner", "hideHeaderBanner"}));
+    run("wait 7.5");
+    ASSERT_EQ(state()["scene"], "ClearScene");
+    run("wait 2.5");
+    EXPECT_EQ(state()["music"], "stageclear.mp3");
+
+    // The normal ending: the words, the panel, the invitation, the title.
+    run("wait 12");
+    tapNode("ClearScene.csb", "sentence");
+    run("wait 4.5");
+    tapNode("FrameLayer.csb", "frame/Yes");
+    run("wait 1.5");
+    tapNode("ClearScene.csb", "frame/title");
+    run("wait 4.5");
+    EXPECT_EQ(state()["scene"], "TitleScene");
+}
+
+}  // namespace
