@@ -16,6 +16,7 @@ from pathlib import Path
 
 from PIL import Image
 
+import endings
 import layout
 import pieces
 import play
@@ -64,6 +65,8 @@ PICTURES = {
     GAME_IMAGES / "ui_item_shade.png": play.item_shade,
     SHARED_IMAGES / "black.jpg": play.emptied_slot,
     SHARED_IMAGES / "white.jpg": play.memo_paper,
+    # The ending, the credits and the splash.
+    **{RES / name: piece for name, piece in endings.PICTURES.items()},
 }
 
 
@@ -83,7 +86,8 @@ def render(svg_text, picture, svg_dir):
     with Image.open(png) as image:
         image.load()
     if picture.suffix == ".jpg":
-        # The game asks for these two as JPEGs; they are flat, opaque fields.
+        # Opaque pictures: the two plain fields the game asks for as JPEGs,
+        # and the night scenes of the ending, credits and splash.
         image.convert("RGB").save(picture, quality=92, optimize=True)
         return
     # Paper noise makes a full-colour PNG large; 256 well-chosen colours,
@@ -96,6 +100,7 @@ def main():
     parser.add_argument("--svg", type=Path, help="keep the SVG of every picture here")
     args = parser.parse_args()
     layout.check()
+    endings.check()
     check_fonts()
     with tempfile.TemporaryDirectory() as scratch:
         svg_dir = args.svg or Path(scratch)
@@ -103,7 +108,7 @@ def main():
         for picture, piece in PICTURES.items():
             render(piece(), picture, svg_dir)
             print(f"{picture.relative_to(ROOT)}  {picture.stat().st_size // 1024} KB")
-    for name, writer in SCENES.items():
+    for name, writer in (SCENES | endings.SCENES).items():
         path = RES / name
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(scene_json(writer()), encoding="utf-8")
