@@ -86,7 +86,8 @@ TEST_F(ItemBarTest, SixAtMostAndTheSeventhIsStillMarkedGot) {
     IM::getInstance()->addItem(IM::KEY);
     EXPECT_EQ(bar->getCurrentItemCount(), 6);
     EXPECT_TRUE(IM::getInstance()->isGet(IM::KEY));
-    EXPECT_EQ(std::count(tags().begin(), tags().end(), IM::KEY), 0);
+    const auto held = tags();
+    EXPECT_EQ(std::count(held.begin(), held.end(), IM::KEY), 0);
     tapSlot(2);
     shot("game-full-bar-selected");
 }
