@@ -22,15 +22,16 @@ bool FrameLayer::initWithText(FrameType type, const std::string& message, const 
     // The video panels stay hidden while a frame is up.
     AdManager::getInstance()->hideNativeMovie();
 
-    eng::Node* root = eng::SceneFile::load(C::NAME);
-    frame = root ? root->getChildByName(C::FRAME) : nullptr;
+    // The file's root stays around the frame, so that the frame is still
+    // known by its file; the root sits at the origin and draws nothing.
+    root = eng::SceneFile::load(C::NAME);
+    if (!root) root = eng::Node::create();
+    frame = root->getChildByName(C::FRAME);
     if (!frame) {
         eng::log("%s: no node %s; the message is shown without its frame", C::NAME.c_str(), C::FRAME.c_str());
         frame = eng::Node::create();
+        root->addChild(frame);
     }
-    frame->retain();
-    frame->removeFromParent();
-    frame->autorelease();
     frame->setOpacity(0);
     frameType = type;
 
@@ -46,7 +47,7 @@ bool FrameLayer::initWithText(FrameType type, const std::string& message, const 
     setup();
     setOpacity(0);
     runAnimation(true);
-    addChild(frame, 0);
+    addChild(root, 0);
     show();
     if (text && (message == MessageConstants::FrameLayer::GINGER || message == MessageConstants::FrameLayer::EN_GINGER))
         text->setScale(1.2f);

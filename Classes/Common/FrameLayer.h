@@ -50,6 +50,7 @@ private:
     void hiddenNoButton();
 
     FrameType frameType = NONE;
+    eng::Node* root = nullptr;
     eng::Node* frame = nullptr;
     eng::Text* text = nullptr;
     eng::Button* yes = nullptr;

@@ -76,12 +76,18 @@ class Renderer:
         self.cameras = {name: stage.camera(side.frame) for name, side in sides.items() if name != "shell"}
         self.side = None
 
-    def face(self, side_name):
+    def face(self, side_name, camera=None):
+        """Lights the side and looks at it through the player's camera, or
+        through a close-up's own `camera` (a views.Camera on that side)."""
         self.side = side_name
         for name, lights in self.lights.items():
             for light in lights:
                 light.hide_render = name != side_name
-        bpy.context.scene.camera = self.cameras[side_name]
+        if camera:
+            frame = self.sides[side_name].frame
+            bpy.context.scene.camera = stage.camera(frame, camera.location, camera.target, camera.lens)
+        else:
+            bpy.context.scene.camera = self.cameras[side_name]
 
     def objects(self, side_name, parts):
         side = self.sides[side_name]
@@ -238,6 +244,7 @@ class SideExport:
         self.r = renderer
         self.backdrops = backdrops
         self.side = side
+        self.model = side.model   # the side of the model it shows
         self.ghosts = ghosts
         self.base = {"base"} | set(side.backdrop)
         self.nodes = {n.name: n for n in side.nodes}
@@ -257,19 +264,19 @@ class SideExport:
             parts |= set(show)
         parts |= set(placed)
         everyone = {name: {"base"} | set(self.backdrops.get(name, ())) for name in self.r.sides}
-        everyone[self.side.name] = parts
+        everyone[self.model] = parts
         return everyone
 
     def render_state(self, nodes=(), rect=None, placed=(), variant=None):
         shown = self.shown(nodes, placed)
         if variant:
             show, hide = variant
-            shown[self.side.name] = (shown[self.side.name] - set(hide)) | set(show)
-        self.r.state(shown, ghosts=[(self.side.name, p) for p in self.ghosts if p not in placed])
+            shown[self.model] = (shown[self.model] - set(hide)) | set(show)
+        self.r.state(shown, ghosts=[(self.model, p) for p in self.ghosts if p not in placed])
         return self.r.render(rect)
 
     def rect_of(self, parts, margin=0):
-        return self.r.bounds(self.r.objects(self.side.name, parts), margin)
+        return self.r.bounds(self.r.objects(self.model, parts), margin)
 
     def picture(self, node, show, hide):
         """Renders one state of a node inside its bounds; answers the
@@ -280,7 +287,7 @@ class SideExport:
         after = self.render_state(context, rect, variant=(show, hide))
         cover = 0
         if show:
-            cover = self.r.render(rect, COVER_SAMPLES, cover=self.r.objects(self.side.name, show))[..., 3]
+            cover = self.r.render(rect, COVER_SAMPLES, cover=self.r.objects(self.model, show))[..., 3]
         return rect, after[..., :3], node_alpha(before, after, cover)
 
 
@@ -293,7 +300,7 @@ class Exporter:
         stage.settings(samples)
         self.sides = corners.build()
         self.r = Renderer(self.sides, samples)
-        self.backdrops = {s.name: s.backdrop for s in view.sides}
+        self.backdrops = {s.model: s.backdrop for s in view.sides}
         self.prefix = view_file(view.name).replace("_layer", "")
         os.makedirs(PICTURES, exist_ok=True)
         self.check_dir = os.path.join(CHECKS, view.name)
@@ -317,7 +324,7 @@ class Exporter:
                 f.write(sources_hash(self.view.name) + "\n")
 
     def side(self, side, sprite_sizes, checks):
-        self.r.face(side.name)
+        self.r.face(side.model, side.camera)
         ghosts = [n.slot for n in _placed(side.nodes) if n.slot.startswith("bottle")]
         ex = SideExport(self.r, self.backdrops, side, ghosts)
         backdrop = ex.render_state()
@@ -424,7 +431,7 @@ class Exporter:
         nodes = [n for n in check.shown if not isinstance(ex.paths[n], Placed)]
         placed = [ex.paths[n].slot for n in check.shown if isinstance(ex.paths[n], Placed)]
         shown = ex.shown(nodes, placed, check.pictures)
-        ex.r.state(shown, ghosts=[(ex.side.name, p) for p in ex.ghosts if p not in placed])
+        ex.r.state(shown, ghosts=[(ex.model, p) for p in ex.ghosts if p not in placed])
         pixels = ex.r.render()
         file = f"{ex.side.name}_{check.name}.jpg"
         save_jpeg(pixels, os.path.join(self.check_dir, file), quality=92)

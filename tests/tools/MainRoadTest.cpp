@@ -47,7 +47,16 @@ protected:
         ASSERT_TRUE(driver->started());
     }
     json run(const std::string& line) { return json::parse(driver->execute(line)); }
-    json state() { return run("state"); }
+    // The state; the effects it reports are also kept in `heard`.
+    json state() {
+        json s = run("state");
+        for (const auto& sound : s["sounds"]) heard.push_back(sound.get<std::string>());
+        return s;
+    }
+    bool wasHeard(const std::string& sound) const {
+        return std::find(heard.begin(), heard.end(), sound) != heard.end();
+    }
+    std::vector<std::string> heard;
     // Taps the middle of the node at the path of the file, as it is on screen now.
     void tapNode(const std::string& file, const std::string& path) {
         const json listing = run("nodes");
@@ -104,9 +113,9 @@ TEST_F(MainRoadTest, FromTheKeyToTheEndingAndBack) {
     run("wait 5.3");
     EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
     run("wait 3.2");
-    s = state();
-    EXPECT_NE(std::find(s["sounds"].begin(), s["sounds"].end(), "door_open_light.mp3"), s["sounds"].end());
-    EXPECT_NE(std::find(s["sounds"].begin(), s["sounds"].end(), "door_open_old.mp3"), s["sounds"].end());
+    state();
+    EXPECT_TRUE(wasHeard("door_open_light.mp3")) << "the key turns";
+    EXPECT_TRUE(wasHeard("door_open_old.mp3")) << "the door opens by itself";
 
     // Through the open door.
     tapNode("Tobira.csb", "front/open");
@@ -121,12 +130,12 @@ TEST_F(MainRoadTest, FromTheKeyToTheEndingAndBack) {
     // The normal ending: the words, the panel, the invitation, the title.
     run("wait 12");
     tapNode("ClearScene.csb", "sentence");
-    run("wait 4.5");
+    run("wait 5.5");  // the panel, two held seconds, the invitation fading in
     tapNode("FrameLayer.csb", "frame/Yes");
     run("wait 1.5");
     tapNode("ClearScene.csb", "frame/title");
     run("wait 4.5");
-    EXPECT_EQ(state()["scene"], "TitleScene");
+    EXPECT_EQ(state()["scene"].get<std::string>(), "TitleScene");
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 """The back: the arcade cabinet with its two sliding drawers, the meat-bun
-corner (the steamer, the small door, the roped box), the exit door, and
-five bottles before the paper screens that hide the racket."""
+corner (the steamer, the small door, the roped box), the exit door with
+its key and the moonlit garden it opens on, and five bottles before the
+paper screens that hide the racket."""
+import math
+
 from ..kit import materials as M
 from ..kit import props as P
-from ..kit.shapes import box, cylinder, sphere, torus, tube
+from ..kit.shapes import _current, box, cylinder, empty, parent_all, sphere, torus, tube
 from . import HALF
 from .front import _shape_mark
 from .shell import LINTEL_Z, wall
 
 DOOR = (-0.35, 0.45, 0.05, LINTEL_Z)
+DOOR_SWING = 80                 # degrees the door stands open, out on its left hinge
+KEYHOLE = (DOOR[1] - 0.12, 1.02)   # x, z
 SCREENS = (0.65, 1.85, 0.05, 1.8)
 CABINET_X = -1.38
 # Behind the cabinet's left drawer three of the box's shapes, behind the
@@ -53,7 +58,18 @@ def build(side):
     with side.part("lid_open"):
         _lid(open_=True)
     with side.part("exit_door"):
-        _exit_door()
+        _exit_door(0)
+    with side.part("exit_open"):
+        _exit_door(DOOR_SWING)
+        _night_garden()
+    with side.part("exit_bonus"):
+        # Sitting on the veranda's rail, half behind the door's right jamb.
+        P.small_rabbit("exit bonus", (0.57, HALF + 1.0, 0.575), turn=-30, parent=side.frame)
+    # The key in the lock, as put in (its bit down the keyhole's slot) and
+    # as turned a quarter clockwise; its bow stands out of the keyhole.
+    for state, turn in (("key_in", 90), ("key_turned", 180)):
+        with side.part(state):
+            P.brass_key(state, (KEYHOLE[0], HALF - 0.07, KEYHOLE[1]), rotation=(90, turn, 0), parent=side.frame)
     with side.part("screens_shut"):
         _screens(0.0)
     with side.part("screens_open"):
@@ -148,18 +164,58 @@ def _cloth():
         P.label_pattern(f"cloth {k}", pattern, (x - 0.12 + k * 0.08, y - 0.142, 0.11), 0.06, ink)
 
 
-def _exit_door():
+def _exit_door(swing):
+    """The door, hung on its left edge and swung `swing` degrees outwards."""
     x0, x1, z0, z1 = DOOR
-    cx = (x0 + x1) / 2
+    w = x1 - x0
+    hinge = empty("exit door hinge", (x0, HALF, 0), (0, 0, swing))
+    start = len(_current[-1])
     dark = M.wood("door wood", (0.16, 0.08, 0.04), (0.32, 0.18, 0.09), grain=(1, 8, 1))
     frame = M.lacquer("door frame", (0.35, 0.05, 0.04))
-    box("exit door", (x1 - x0, 0.06, z1 - z0), (cx, HALF + 0.03, (z0 + z1) / 2), dark, bevel=0.012)
+    box("exit door", (w, 0.06, z1 - z0), (w / 2, 0.03, (z0 + z1) / 2), dark, bevel=0.012)
     for k in range(3):
-        box("door rail", (x1 - x0 - 0.02, 0.02, 0.06), (cx, HALF - 0.005, 0.35 + k * 0.6), frame, bevel=0.008)
-    box("lock plate", (0.1, 0.02, 0.2), (x1 - 0.12, HALF - 0.01, 1.0), M.brass(), bevel=0.008)
-    cylinder("keyhole", 0.012, 0.01, (x1 - 0.12, HALF - 0.021, 1.02), M.plain("dark", (0.01, 0.01, 0.01)), rotation=(90, 0, 0))
-    box("keyhole slot", (0.008, 0.01, 0.03), (x1 - 0.12, HALF - 0.021, 0.995), M.plain("dark", (0.01, 0.01, 0.01)), bevel=0.002)
-    torus("door moon", 0.09, 0.012, (cx, HALF - 0.01, 1.55), M.brass(), rotation=(90, 0, 0))
+        box("door rail", (w - 0.02, 0.02, 0.06), (w / 2, -0.005, 0.35 + k * 0.6), frame, bevel=0.008)
+    kx = KEYHOLE[0] - x0
+    box("lock plate", (0.1, 0.02, 0.2), (kx, -0.01, 1.0), M.brass(), bevel=0.008)
+    cylinder("keyhole", 0.012, 0.01, (kx, -0.021, KEYHOLE[1]), M.plain("dark", (0.01, 0.01, 0.01)), rotation=(90, 0, 0))
+    box("keyhole slot", (0.008, 0.01, 0.03), (kx, -0.021, 0.995), M.plain("dark", (0.01, 0.01, 0.01)), bevel=0.002)
+    torus("door moon", 0.09, 0.012, (w / 2, -0.01, 1.55), M.brass(), rotation=(90, 0, 0))
+    parent_all(_current[-1][start:], hinge)
+
+
+def _night_garden():
+    """What the open door shows: the veranda under the eaves, its rail,
+    and the garden asleep under the full moon."""
+    boards = M.wood("veranda", (0.3, 0.2, 0.12), (0.5, 0.36, 0.22), grain=(8, 1, 1))
+    for k in range(6):
+        box("back veranda board", (2.6, 0.14, 0.05), (0.05, HALF + 0.2 + k * 0.145, 0.025), boards, bevel=0.006)
+    post = M.wood("post")
+    for x in (-0.9, 0.64, 1.6):
+        box("back rail post", (0.07, 0.07, 0.5), (x, HALF + 1.0, 0.3), post, bevel=0.01)
+    box("back rail", (2.8, 0.06, 0.05), (0.05, HALF + 1.0, 0.55), post, bevel=0.01)
+    box("back garden", (14, 8, 0.1), (0, HALF + 5.0, -0.5), M.plain("garden", (0.03, 0.05, 0.06), rough=1.0), bevel=0)
+    box("back sky", (30, 0.1, 14), (0, HALF + 8.0, 3.0), M.night_sky(), bevel=0)
+    moon = (-0.35, HALF + 7.6, 2.9)
+    sphere("back moon", 0.45, moon, M.moonlight())
+    sphere("back moon halo", 0.8, (moon[0], moon[1] + 0.3, moon[2]), M.glowing("halo", (0.35, 0.35, 0.5), 1.0),
+           scale=(1, 0.05, 1))
+    # Dark shrubs and a stone lantern: shapes against the sky, nothing to read.
+    leaves = M.plain("shrub", (0.04, 0.09, 0.07), rough=0.9)
+    for x, y, r in ((-1.4, 4.6, 0.7), (-0.4, 5.6, 0.9), (0.8, 5.0, 0.75), (1.8, 5.9, 1.0)):
+        sphere("back shrub", r, (x, HALF + y, -0.3), leaves, scale=(1.3, 1, 0.8))
+    stone = M.plain("lantern stone", (0.32, 0.32, 0.3), rough=0.9)
+    lx, ly = -0.05, HALF + 3.2
+    cylinder("stone lantern foot", 0.08, 0.5, (lx, ly, -0.2), stone)
+    box("stone lantern light", (0.22, 0.22, 0.18), (lx, ly, 0.14), M.glowing("stone lantern glow", (1.0, 0.7, 0.35), 1.6,
+                                                                              base=(0.3, 0.3, 0.28)), bevel=0.02)
+    cylinder("stone lantern roof", 0.24, 0.12, (lx, ly, 0.29), stone, radius2=0.04)
+    grass = M.plain("pampas", (0.75, 0.62, 0.42), rough=0.9)
+    for k in range(6):
+        lean = (k - 2.5) * 10
+        x = 0.3 + math.sin(math.radians(lean)) * 0.4
+        cylinder("back pampas stem", 0.006, 0.8, (x, HALF + 2.0, 0.2), grass, rotation=(0, lean, 0))
+        sphere("back pampas plume", 0.03, (0.3 + math.sin(math.radians(lean)) * 0.8, HALF + 2.0, -0.2 + math.cos(math.radians(lean)) * 0.8),
+               grass, scale=(1, 1, 3.5), rotation=(0, lean, 0))
 
 
 def _closet():

@@ -1,6 +1,6 @@
 """Props made once and placed many times: the rabbit and its poses, the
 cushion, the offering stand, doors, drawers, lanterns, bottles, the
-balloon and the princess.
+balloon with the key, and the princess.
 
 Each prop is built around its own origin (on the floor, facing -y, towards
 the player) and hung on a rig, an empty that places, turns and scales it.
@@ -192,12 +192,26 @@ def balloon(name, location, string=True, key=True, parent=None):
         tube(f"{name}.string", [(0, 0, -0.22), (0.03, -0.01, -0.22 - drop * 0.35), (-0.02, 0, -0.22 - drop * 0.7),
                                 (0, 0, -0.22 - drop)], 0.004, M.plain("string", (0.9, 0.88, 0.8)))
         if key:
-            gold = M.brass()
-            z = -0.22 - drop - 0.03
-            torus(f"{name}.bow", 0.028, 0.008, (0, 0, z), gold, rotation=(90, 0, 0))
-            box(f"{name}.shank", (0.012, 0.012, 0.1), (0, 0, z - 0.078), gold, bevel=0.003)
-            box(f"{name}.bit", (0.03, 0.01, 0.018), (0.018, 0, z - 0.115), gold, bevel=0.003)
+            _key_pieces(name, -0.22 - drop - 0.03)
     return _hang(rig, start)
+
+
+def brass_key(name, location, rotation=(0, 0, 0), parent=None):
+    """The key that opens the exit, alone: its bow round `location`, the
+    shank running down its rig's -z, the bit sticking out towards +x."""
+    start = _mark()
+    rig = empty(name, location, rotation)
+    rig.parent = parent
+    _key_pieces(name, 0.0)
+    return _hang(rig, start)
+
+
+def _key_pieces(name, z):
+    """The key's brass, its bow at height z on the rig being built."""
+    gold = M.brass()
+    torus(f"{name}.bow", 0.028, 0.008, (0, 0, z), gold, rotation=(90, 0, 0))
+    box(f"{name}.shank", (0.012, 0.012, 0.1), (0, 0, z - 0.078), gold, bevel=0.003)
+    box(f"{name}.bit", (0.03, 0.01, 0.018), (0.018, 0, z - 0.115), gold, bevel=0.003)
 
 
 def princess(name, location, turn=0, scale=1.0, leaf=False, shamisen=False, parent=None):

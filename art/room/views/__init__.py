@@ -68,12 +68,35 @@ class Check:
 
 
 @dataclass
+class Camera:
+    """A close-up's own camera on part of one side of the model: where it
+    stands and the point it looks at, in metres in that side's frame, and
+    its lens in millimetres on a 36 mm sensor. The side's lights stay the
+    same, so the close-up matches the wall it is opened from."""
+    side: str
+    location: tuple
+    target: tuple
+    lens: float
+
+
+@dataclass
 class Side:
+    """A panel of the scene file: a camera's view of one side of the model.
+
+    Without a camera it is the player's view of the side it is named after;
+    with one it is a close-up, `name` is only the panel's, and `backdrop`,
+    `nodes` and `checks` name parts of the camera's side."""
     name: str
     x: int
     backdrop: list
     nodes: list
     checks: list = field(default_factory=list)
+    camera: Camera = None
+
+    @property
+    def model(self):
+        """The side of the model that this panel shows."""
+        return self.camera.side if self.camera else self.name
 
 
 @dataclass
