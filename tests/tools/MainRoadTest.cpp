@@ -26,11 +26,12 @@ protected:
         std::filesystem::remove_all(save_);
     }
     // A save in which the tutorial was seen and the given items are held.
-    void saveWith(const std::vector<int>& held, const std::vector<int>& done) {
+    void saveWith(const std::vector<int>& held, const std::vector<int>& done, const std::vector<int>& used = {}) {
         std::string items = "id,isGet,isUse";
         for (int id = 1001; id <= 1108; ++id) {
             const bool got = std::find(held.begin(), held.end(), id) != held.end();
-            items += "\n" + std::to_string(id) + (got ? ",1,0" : ",0,0");
+            const bool spent = std::find(used.begin(), used.end(), id) != used.end();
+            items += "\n" + std::to_string(id) + (spent ? ",1,1" : got ? ",1,0" : ",0,0");
         }
         std::string conditions = "id,isComplate";
         for (int id = 2001; id <= 2038; ++id) {
@@ -134,6 +135,36 @@ TEST_F(MainRoadTest, FromTheKeyToTheEndingAndBack) {
     tapNode("FrameLayer.csb", "frame/Yes");
     run("wait 1.5");
     tapNode("ClearScene.csb", "frame/title");
+    run("wait 4.5");
+    EXPECT_EQ(state()["scene"].get<std::string>(), "TitleScene");
+}
+
+// After the first escape the door leads nowhere, but the last of the eight
+// rabbits hides behind it: finding it opens the bonus ending.
+TEST_F(MainRoadTest, TheEighthRabbitBehindTheDoorOpensTheBonusEnding) {
+    saveWith({1101, 1103, 1104, 1105, 1106, 1107, 1108}, {2002, 2006}, {1021});
+    start();
+    run("wait 5.5");
+    run("tap 320 568");
+    run("wait 4.5");
+    ASSERT_EQ(state()["scene"], "GameScene");
+    tapNode("GameScene.csb", "footer/left");
+    run("wait 0.3");
+    tapNode("GameScene.csb", "footer/left");
+    run("wait 0.3");
+    EXPECT_EQ(state()["side"], 2);
+    tapNode("HomeLayer.csb", "back/door");
+    run("wait 0.3");
+    tapNode("Tobira.csb", "front/open");  // the shut door opens with a tap
+    run("wait 2.1");
+    tapNode("Tobira.csb", "front/bonus");
+    run("wait 0.3");
+    state();
+    EXPECT_TRUE(wasHeard("itemGet.mp3"));
+    run("wait 3.5");
+    ASSERT_EQ(state()["scene"], "ClearScene");
+    run("wait 15");
+    tapNode("ClearScene.csb", "ginger");
     run("wait 4.5");
     EXPECT_EQ(state()["scene"].get<std::string>(), "TitleScene");
 }
