@@ -6,6 +6,9 @@
 #include "Manager/Records.h"
 #include "engine/Log.h"
 #include "engine/Director.h"
+#include "engine/SceneFile.h"
+#include "engine/Widgets.h"
+#include "tools/drive/Driver.h"
 #include "engine/Files.h"
 #include "engine/SceneFile.h"
 #include "engine/Renderer.h"
@@ -17,6 +20,8 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -382,6 +387,132 @@ void BM_IdleWindow(benchmark::State& state) {
 BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- the room ---------------------------------------------------------------------
+
+// The real game on the play screen, the room's back wall in view.
+struct PlayScreen {
+    std::filesystem::path save = scratch("play");
+    drive::Driver driver{drive::DriverOptions{save.string(), 0, "", ""}};
+    PlayScreen() {
+        for (const char* line : {"wait 5.5", "tap 320 568", "wait 6.5", "tap 550 100", "wait 0.4", "tap 550 100", "wait 0.4"})
+            driver.execute(line);
+    }
+    ~PlayScreen() { fs::remove_all(save); }
+    // The middle of a node of a scene file, on screen now.
+    eng::Vec2 centre(const std::string& file, const std::string& path) {
+        const auto listing = nlohmann::json::parse(driver.execute("nodes"));
+        for (const auto& n : listing["nodes"])
+            if (n["file"] == file && n["path"] == path)
+                return {n["rect"][0].get<float>() + n["rect"][2].get<float>() / 2,
+                        n["rect"][1].get<float>() + n["rect"][3].get<float>() / 2};
+        return {320, 568};
+    }
+    // One frame in which a finger lifts at the point, drawn.
+    double tapFrame(eng::Vec2 at) {
+        auto& d = eng::Director::get();
+        d.queueTouch(eng::Director::TouchPhase::Began, 0, at);
+        d.stepFrame();
+        d.draw();
+        const auto t0 = Clock::now();
+        d.queueTouch(eng::Director::TouchPhase::Ended, 0, at);
+        d.stepFrame();
+        d.draw();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Tapping the exit door: the frame in which the close-up is made and its
+// fade's first frame drawn.
+void BM_OpenCloseUp(benchmark::State& state) {
+    PlayScreen play;
+    const eng::Vec2 door = play.centre("HomeLayer.csb", "back/door");
+    const eng::Vec2 back = play.centre("GameScene.csb", "footer/back");
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.push_back(play.tapFrame(door));
+        state.PauseTiming();
+        play.driver.execute("wait 0.3");
+        play.tapFrame(back);
+        play.driver.execute("wait 0.5");
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(frames) * 1e3;
+}
+BENCHMARK(BM_OpenCloseUp)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// Turning the room: the frame of the arrow's tap, drawn.
+void BM_TurnRoom(benchmark::State& state) {
+    PlayScreen play;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.push_back(play.tapFrame({550, 100}));
+        state.PauseTiming();
+        play.driver.execute("wait 0.3");
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(frames) * 1e3;
+}
+BENCHMARK(BM_TurnRoom)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The play screen drawn by the engine, against the same pictures copied to
+// the same places with bare SDL calls.
+void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
+    PlayScreen play;
+    auto& director = eng::Director::get();
+    auto* renderer = static_cast<eng::sdl::SdlRenderer*>(director.getRenderer());
+    SDL_Renderer* sdl = renderer->native();
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_FRect to;
+        Uint8 alpha;
+    };
+    std::vector<Copy> copies;
+    for (eng::Node* node : eng::Director::drawingOrder(director.getRunningScene())) {
+        auto* image = dynamic_cast<eng::ImageView*>(node);
+        auto* sprite = dynamic_cast<eng::Sprite*>(node);
+        const std::string file = image ? image->getFile() : sprite ? sprite->getFile() : "";
+        if (file.empty() || !node->isShown()) continue;
+        const std::string path = eng::Files::get().fullPath(file);
+        SDL_Texture* texture = path.empty() ? nullptr : IMG_LoadTexture(sdl, path.c_str());
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const eng::Affine t = node->nodeToWorld();
+        const eng::Size size = node->getContentSize();
+        const eng::Vec2 a = t.apply({0, 0}), b = t.apply({size.width, size.height});
+        copies.push_back({texture, {std::min(a.x, b.x), 1136 - std::max(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
+                          node->getOpacity()});
+    }
+    double engineSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        eng::Director::markDirty();
+        director.draw();
+        auto t1 = Clock::now();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const Copy& c : copies) {
+            SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            SDL_RenderCopyF(sdl, c.texture, nullptr, &c.to);
+        }
+        SDL_RenderFlush(sdl);
+        auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineSeconds / n * 1e3;
+    state.counters["bare_ms"] = bareSeconds / n * 1e3;
+    state.counters["ratio"] = engineSeconds / bareSeconds;
+    state.counters["pictures"] = static_cast<double>(copies.size());
+    for (const Copy& c : copies) SDL_DestroyTexture(c.texture);
+}
+BENCHMARK(BM_RoomFrameAgainstBareSdl)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // The tables log every load; the figures are what matters here.
