@@ -51,13 +51,7 @@ struct Spots : ObjectLayer {
 class ObjectLayerTest : public GameFixture {
 protected:
     void startWith(const std::vector<int>& held, bool cleared = false) {
-        PM::getInstance()->complateCondition(PM::TUTORIAL_SHOWN);
-        if (cleared) PM::getInstance()->complateCondition(PM::GAME_CLEARED);
-        for (int item : held) IM::getInstance()->getItem(item)->obtainItem();
-        eng::Director::get().replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
-        game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer);
-        seconds(2.5);
-        sounds();
+        game = startPlay(held, cleared ? std::vector{PM::GAME_CLEARED} : std::vector<PM::ConditionType>{});
     }
     Spots* openSpots() {
         ObjectLayer* top = game->getObjectLayers().back();

@@ -17,13 +17,8 @@ using IM = ItemManager;
 class ItemBarTest : public GameFixture {
 protected:
     void startWith(const std::vector<int>& held) {
-        ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
-        for (int item : held) IM::getInstance()->getItem(item)->obtainItem();
-        eng::Director::get().replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
-        game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer);
+        game = startPlay(held);
         bar = game->getItemListLayer();
-        seconds(2.5);
-        sounds();
     }
     std::vector<int> tags() const {
         std::vector<int> out;

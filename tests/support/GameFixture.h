@@ -5,7 +5,10 @@
 
 #include "Common/Constants.h"
 #include "Common/VelkScene.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Scenes/GameScene.h"
 #include "support/EngineFixture.h"
 
 #include "engine/Audio.h"
@@ -38,6 +41,20 @@ protected:
         eng::setLogSink(nullptr);
         EngineFixture::TearDown();
         eng::Audio::get().setBackend(nullptr);
+    }
+
+    // The play screen from a save in which the tutorial was seen, the given
+    // conditions are complete and the given items are held; its opening
+    // (banners, music) has passed.
+    GameScene* startPlay(const std::vector<int>& held, const std::vector<ProgressManager::ConditionType>& done = {}) {
+        ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_SHOWN);
+        for (auto condition : done) ProgressManager::getInstance()->complateCondition(condition);
+        for (int item : held) ItemManager::getInstance()->getItem(item)->obtainItem();
+        eng::Director::get().replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+        auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer);
+        seconds(2.5);
+        sounds();
+        return game;
     }
 
     bool loggedWith(const std::string& piece) const {

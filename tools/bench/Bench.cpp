@@ -58,6 +58,33 @@ std::vector<std::uint8_t> picture(int w, int h, int seed, bool opaque) {
     return rgba;
 }
 
+// Runs our way and the plain baseline once each per iteration and reports
+// both times (in the unit `scale` turns seconds into) and their ratio.
+template <class Ours, class Plain>
+void against(benchmark::State& state, const char* oursName, Ours ours, const char* plainName, Plain plain, double scale) {
+    double oursSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        ours();
+        const auto t1 = Clock::now();
+        plain();
+        const auto t2 = Clock::now();
+        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters[oursName] = oursSeconds / n * scale;
+    state.counters[plainName] = plainSeconds / n * scale;
+    state.counters["ratio"] = oursSeconds / plainSeconds;
+}
+
+void writePlain(const std::string& path, const std::string& bytes) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
 struct SpriteSpec {
     int texture;
     float x, y;
@@ -110,28 +137,24 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
     for (auto& p : spritePixels) bareSprites.push_back(upload(96, 96, p));
     const auto specs = layout();
 
-    double engineSeconds = 0, bareSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        eng::Director::markDirty();
-        director.draw();
-        auto t1 = Clock::now();
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        SDL_RenderCopy(sdl, bareBackdrop, nullptr, nullptr);
-        for (const SpriteSpec& s : specs) {
-            const SDL_Rect dst{static_cast<int>(s.x) - 48, 1136 - static_cast<int>(s.y) - 48, 96, 96};
-            SDL_RenderCopy(sdl, bareSprites[static_cast<std::size_t>(s.texture)], nullptr, &dst);
-        }
-        SDL_RenderFlush(sdl);
-        auto t2 = Clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSeconds / n * 1e3;
-    state.counters["bare_ms"] = bareSeconds / n * 1e3;
-    state.counters["ratio"] = engineSeconds / bareSeconds;
+    against(
+        state, "engine_ms",
+        [&] {
+            eng::Director::markDirty();
+            director.draw();
+        },
+        "bare_ms",
+        [&] {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderCopy(sdl, bareBackdrop, nullptr, nullptr);
+            for (const SpriteSpec& s : specs) {
+                const SDL_Rect dst{static_cast<int>(s.x) - 48, 1136 - static_cast<int>(s.y) - 48, 96, 96};
+                SDL_RenderCopy(sdl, bareSprites[static_cast<std::size_t>(s.texture)], nullptr, &dst);
+            }
+            SDL_RenderFlush(sdl);
+        },
+        1e3);
 
     for (SDL_Texture* t : bareSprites) SDL_DestroyTexture(t);
     SDL_DestroyTexture(bareBackdrop);
@@ -164,23 +187,15 @@ void BM_CsvLoad120(benchmark::State& state) {
     eng::Files::get().setWritablePath(dir.string());
     const std::string bytes = table120();
     { std::ofstream(dir / "Bench.csv", std::ios::binary) << bytes; }
-    double csvSeconds = 0, plainSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        CsvData* table = CsvData::create("Bench.csv");
-        benchmark::DoNotOptimize(table->getCount());
-        table->release();
-        eng::ReleasePool::drain();
-        auto t1 = Clock::now();
-        benchmark::DoNotOptimize(eng::Files::readAll((dir / "Bench.csv").string()));
-        auto t2 = Clock::now();
-        csvSeconds += std::chrono::duration<double>(t1 - t0).count();
-        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["load_us"] = csvSeconds / n * 1e6;
-    state.counters["plain_read_us"] = plainSeconds / n * 1e6;
-    state.counters["ratio"] = csvSeconds / plainSeconds;
+    against(
+        state, "load_us",
+        [] {
+            CsvData* table = CsvData::create("Bench.csv");
+            benchmark::DoNotOptimize(table->getCount());
+            table->release();
+            eng::ReleasePool::drain();
+        },
+        "plain_read_us", [&] { benchmark::DoNotOptimize(eng::Files::readAll((dir / "Bench.csv").string())); }, 1e6);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_CsvLoad120)->Unit(benchmark::kMicrosecond);
@@ -194,23 +209,7 @@ void BM_CsvSave120(benchmark::State& state) {
     CsvData* table = CsvData::create("Bench.csv");
     const std::string bytes = table120();
     const std::string plainPath = (dir / "Plain.csv").string();
-    double csvSeconds = 0, plainSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        table->save();
-        auto t1 = Clock::now();
-        if (FILE* f = std::fopen(plainPath.c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-        auto t2 = Clock::now();
-        csvSeconds += std::chrono::duration<double>(t1 - t0).count();
-        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["save_us"] = csvSeconds / n * 1e6;
-    state.counters["plain_write_us"] = plainSeconds / n * 1e6;
-    state.counters["ratio"] = csvSeconds / plainSeconds;
+    against(state, "save_us", [&] { table->save(); }, "plain_write_us", [&] { writePlain(plainPath, bytes); }, 1e6);
     table->release();
     eng::ReleasePool::drain();
     fs::remove_all(dir);
@@ -242,25 +241,12 @@ void BM_SaveAllAgainstPlainWrites(benchmark::State& state) {
         cache->getCsvData(name);
         plain.emplace_back((dir / (std::string("plain-") + name)).string(), eng::Files::readAll((dir / name).string()));
     }
-    double saveSeconds = 0, plainSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        cache->saveAll();
-        auto t1 = Clock::now();
-        for (const auto& [path, bytes] : plain) {
-            if (FILE* f = std::fopen(path.c_str(), "wb")) {
-                std::fwrite(bytes.data(), 1, bytes.size(), f);
-                std::fclose(f);
-            }
-        }
-        auto t2 = Clock::now();
-        saveSeconds += std::chrono::duration<double>(t1 - t0).count();
-        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["saveAll_us"] = saveSeconds / n * 1e6;
-    state.counters["plain_us"] = plainSeconds / n * 1e6;
-    state.counters["ratio"] = saveSeconds / plainSeconds;
+    against(
+        state, "saveAll_us", [&] { cache->saveAll(); }, "plain_us",
+        [&] {
+            for (const auto& [path, bytes] : plain) writePlain(path, bytes);
+        },
+        1e6);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveAllAgainstPlainWrites)->Unit(benchmark::kMicrosecond);
@@ -336,38 +322,23 @@ std::pair<double, double> runGame(const std::vector<std::string>& env) {
     return {wall, cpu};
 }
 
-// Process start to the first picture presented, median of 20 cold starts.
-void BM_StartToFirstFrame(benchmark::State& state) {
+// The median wall time of 20 cold starts that quit at the given moment.
+void coldStarts(benchmark::State& state, const std::string& quitAt) {
     const fs::path save = scratch("start");
+    const std::string video = "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy");
     std::vector<double> walls;
-    for (auto _ : state) {
-        walls.clear();
-        for (int i = 0; i < 20; ++i) {
-            walls.push_back(runGame({"TOVRIN_QUIT_AFTER=first-frame", "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy"),
-                                     "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()}).first);
-        }
-    }
-    std::sort(walls.begin(), walls.end());
-    state.counters["median_ms"] = (walls[9] + walls[10]) / 2 * 1e3;
-    fs::remove_all(save);
-}
-BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// Process start to the title music playing, median of 20 cold starts.
-void BM_StartToTitleMusic(benchmark::State& state) {
-    const fs::path save = scratch("music");
-    std::vector<double> walls;
-    for (auto _ : state) {
+    for (auto _ : state)
         for (int i = 0; i < 20; ++i)
-            walls.push_back(runGame({"TOVRIN_QUIT_AFTER=music",
-                                     "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy"),
-                                     "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()})
-                                .first);
-    }
+            walls.push_back(runGame({"TOVRIN_QUIT_AFTER=" + quitAt, video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()}).first);
     std::sort(walls.begin(), walls.end());
     state.counters["median_ms"] = (walls[9] + walls[10]) / 2 * 1e3;
     fs::remove_all(save);
 }
+
+// Process start to the first picture presented, and to the title music.
+void BM_StartToFirstFrame(benchmark::State& state) { coldStarts(state, "first-frame"); }
+BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_StartToTitleMusic(benchmark::State& state) { coldStarts(state, "music"); }
 BENCHMARK(BM_StartToTitleMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // An idle window: the CPU it uses over four seconds once the title has
@@ -488,27 +459,23 @@ void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
         copies.push_back({texture, {std::min(a.x, b.x), 1136 - std::max(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
                           node->getOpacity()});
     }
-    double engineSeconds = 0, bareSeconds = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        eng::Director::markDirty();
-        director.draw();
-        auto t1 = Clock::now();
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const Copy& c : copies) {
-            SDL_SetTextureAlphaMod(c.texture, c.alpha);
-            SDL_RenderCopyF(sdl, c.texture, nullptr, &c.to);
-        }
-        SDL_RenderFlush(sdl);
-        auto t2 = Clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSeconds / n * 1e3;
-    state.counters["bare_ms"] = bareSeconds / n * 1e3;
-    state.counters["ratio"] = engineSeconds / bareSeconds;
+    against(
+        state, "engine_ms",
+        [&] {
+            eng::Director::markDirty();
+            director.draw();
+        },
+        "bare_ms",
+        [&] {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            for (const Copy& c : copies) {
+                SDL_SetTextureAlphaMod(c.texture, c.alpha);
+                SDL_RenderCopyF(sdl, c.texture, nullptr, &c.to);
+            }
+            SDL_RenderFlush(sdl);
+        },
+        1e3);
     state.counters["pictures"] = static_cast<double>(copies.size());
     for (const Copy& c : copies) SDL_DestroyTexture(c.texture);
 }
