@@ -130,10 +130,18 @@ private:
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: toBackground(); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        // A window is shown, hidden and shown again while it is
+                        // first mapped; only once it has been on screen does
+                        // hiding mean the player left.
+                        if (exposed_) toBackground();
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN: toForeground(); break;
                     case SDL_WINDOWEVENT_EXPOSED:
+                        exposed_ = true;
+                        eng::Director::get().draw(true);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: eng::Director::get().draw(true); break;
                     default: break;
                 }
@@ -160,6 +168,7 @@ private:
     SDL_Window* window_;
     bool mouseDown_ = false;
     bool background_ = false;
+    bool exposed_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
 
