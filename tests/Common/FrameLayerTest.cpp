@@ -42,7 +42,7 @@ TEST_F(FrameLayerTest, EachTypeShowsItsButtons) {
 }
 
 TEST_F(FrameLayerTest, YesRunsItsActionOnceThenTheFrameGoes) {
-    FrameLayer* frame = open(FrameLayer::YES_NO, MessageConstants::FrameLayer::NEW_GAME);
+    eng::Counted<FrameLayer> frame(open(FrameLayer::YES_NO, MessageConstants::FrameLayer::NEW_GAME));
     EXPECT_EQ(frame->getParent(), screen);
     EXPECT_EQ(frame->getLocalZOrder(), 100);
     int runs = 0;
@@ -57,7 +57,7 @@ TEST_F(FrameLayerTest, YesRunsItsActionOnceThenTheFrameGoes) {
 }
 
 TEST_F(FrameLayerTest, NoClosesWithoutTheAction) {
-    FrameLayer* frame = open(FrameLayer::YES_NO, MessageConstants::FrameLayer::NEW_GAME);
+    eng::Counted<FrameLayer> frame(open(FrameLayer::YES_NO, MessageConstants::FrameLayer::NEW_GAME));
     int runs = 0;
     frame->setTouchEvent([&] { ++runs; });
     tap(centreOf(button(frame, "No")));

@@ -65,7 +65,7 @@ TEST_F(GameSceneTest, TheButtonsFollowTheStack) {
     EXPECT_TRUE(footerButton("left")->isVisible());
     EXPECT_TRUE(footerButton("right")->isVisible());
     EXPECT_FALSE(footerButton("back")->isVisible());
-    Probe* probe = openProbe();
+    eng::Counted<Probe> probe(openProbe());  // held, to look at it after it has gone
     EXPECT_EQ(game->getObjectLayers().size(), 2u);
     EXPECT_FALSE(footerButton("left")->isVisible());
     EXPECT_TRUE(footerButton("back")->isVisible());
