@@ -35,23 +35,6 @@ SCREEN = (640, 1136)
 VEIL_HEIGHT = 300
 HINT_BASELINE = 1088
 
-# Text on the night sky: a soft indigo halo under the letters keeps them
-# crisp where the sky is lighter near the moon.
-_HALO = f"""
-<defs>
-<filter id="halo" x="-20%" y="-40%" width="140%" height="180%">
-  <feMorphology in="SourceAlpha" operator="dilate" radius="2" result="thick"/>
-  <feGaussianBlur in="thick" stdDeviation="7" result="blur"/>
-  <feFlood flood-color="{PALETTE['indigo_base']}" flood-opacity="0.85"/>
-  <feComposite in2="blur" operator="in" result="shade"/>
-  <feMerge><feMergeNode in="shade"/><feMergeNode in="SourceGraphic"/></feMerge>
-</filter>
-<linearGradient id="moonlit" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#fffdf6"/>
-  <stop offset="0.55" stop-color="{PALETTE['paper']}"/>
-  <stop offset="1" stop-color="{PALETTE['gold_light']}"/>
-</linearGradient>
-</defs>"""
 
 
 def _text(x, y, size, content, fill, weight="bold", spacing=0, anchor="middle", extra=""):
@@ -84,15 +67,14 @@ def _hint():
 def name():
     """The game's name: "月见之间" (the moon-viewing room) between gold
     rules, the name Tovrin large under it, stamped with the rabbit's seal."""
-    body = (_HALO
-            + '<g filter="url(#halo)">'
+    body = ('<g filter="url(#halo)">'
             + _text(320, 118, 50, "月见之间", "url(#gold)", spacing=18)
             + _rule(60, 168, 101) + _rule(580, 472, 101)
             + _text(320, 258, 138, "Tovrin", "url(#moonlit)")
             + "</g>"
             + seal(548, 276, 46, "兎")
             + _hint())
-    return svg(*SCREEN, body, ["gold", "stamp"])
+    return svg(*SCREEN, body, ["gold", "stamp", "halo", "moonlit"])
 
 
 def _rabbit(cx, base, tilt, hop, flip):
@@ -124,8 +106,7 @@ def challenge():
     eight rabbits, and the eight of them hopping in a row."""
     row = "".join(_rabbit(320 + (i - 3.5) * 62, 318, tilt, hop, flip)
                   for i, (tilt, hop, flip) in enumerate(RABBIT_POSES))
-    body = (_HALO
-            + '<g filter="url(#halo)">'
+    body = ('<g filter="url(#halo)">'
             + _text(320, 82, 34, "Tovrin · 月见之间", "url(#gold)", spacing=3)
             + _rule(40, 148, 70) + _rule(600, 492, 70)
             + _text(320, 178, 58, "找到调皮的小兔子", "url(#moonlit)", spacing=4)
@@ -133,7 +114,7 @@ def challenge():
             + row
             + "</g>"
             + _hint())
-    return svg(*SCREEN, body, ["gold"])
+    return svg(*SCREEN, body, ["gold", "halo", "moonlit"])
 
 
 def veil():

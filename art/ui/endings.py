@@ -400,21 +400,9 @@ def ending_detail():
 
 
 # ---- words ------------------------------------------------------------------------
-# Drawn into their pictures in the brush face, on the night: a soft indigo
-# halo under the letters keeps them crisp over the moonlit sky.
+# Drawn into their pictures in the brush face, on the night, with the kit's
+# halo under the letters; a veil darkens the sky behind a block of words.
 _WORDS_DEFS = f"""<defs>
-<filter id="halo" x="-20%" y="-40%" width="140%" height="180%">
-  <feMorphology in="SourceAlpha" operator="dilate" radius="2" result="thick"/>
-  <feGaussianBlur in="thick" stdDeviation="6" result="blur"/>
-  <feFlood flood-color="{PALETTE['indigo_base']}" flood-opacity="0.9"/>
-  <feComposite in2="blur" operator="in" result="shade"/>
-  <feMerge><feMergeNode in="shade"/><feMergeNode in="SourceGraphic"/></feMerge>
-</filter>
-<linearGradient id="moonlit" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#fffdf6"/>
-  <stop offset="0.55" stop-color="{PALETTE['paper']}"/>
-  <stop offset="1" stop-color="{PALETTE['gold_light']}"/>
-</linearGradient>
 <radialGradient id="veil" cx="0.5" cy="0.5" r="0.5">
   <stop offset="0" stop-color="{PALETTE['indigo_base']}" stop-opacity="0.7"/>
   <stop offset="0.55" stop-color="{PALETTE['indigo_base']}" stop-opacity="0.5"/>
@@ -460,7 +448,7 @@ def _words(top, height, lines):
             + f'<g transform="translate(0 {top})">'
             + f'<ellipse cx="{w / 2}" cy="{height / 2}" rx="{w / 2}" ry="{height / 2}" fill="url(#veil)"/>'
             + f'<g filter="url(#halo)">{"".join(lines)}</g></g>')
-    return svg(w, h, body, ["stamp"])
+    return svg(w, h, body, ["stamp", "halo", "moonlit"])
 
 
 # Each band of words: how far below the screen's top, and how tall. The
@@ -619,7 +607,7 @@ def credit_words():
                + _text(990, 32, "谢谢游玩！", "url(#moonlit)", "bold", 4)
                + _text(1026, 23, "Thank you for playing!", gold, spacing=1)
                + "</g>" + seal(w / 2 + 190, 522, 40, "兎")
-               + _hint(1100, "点击回到标题 · Tap to return to the title"), ["gold", "stamp"])
+               + _hint(1100, "点击回到标题 · Tap to return to the title"), ["gold", "stamp", "halo", "moonlit"])
 
 
 def credit_scene():
@@ -651,7 +639,7 @@ def splash():
                       + _text(cy + r + 160, 104, "Tovrin", "url(#moonlit)", "bold", 2)
                       + _rule(cy + r + 206, 92, 110)
                       + _text(cy + r + 218, 30, "月见之间", "url(#gold)", "bold", 12) + "</g>"),
-               ["gold"])
+               ["gold", "halo", "moonlit"])
 
 
 def splash_scene():

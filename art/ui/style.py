@@ -113,6 +113,23 @@ _DEFS = {
   <feComposite in="rim" in2="SourceAlpha" operator="in" result="shade"/>
   <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="shade"/></feMerge>
 </filter>""",
+    # Words on the night sky: a soft indigo halo under the letters keeps them
+    # crisp where the sky is lighter near the moon.
+    "halo": f"""
+<filter id="halo" x="-20%" y="-40%" width="140%" height="180%">
+  <feMorphology in="SourceAlpha" operator="dilate" radius="2" result="thick"/>
+  <feGaussianBlur in="thick" stdDeviation="6" result="blur"/>
+  <feFlood flood-color="{PALETTE['indigo_base']}" flood-opacity="0.9"/>
+  <feComposite in2="blur" operator="in" result="shade"/>
+  <feMerge><feMergeNode in="shade"/><feMergeNode in="SourceGraphic"/></feMerge>
+</filter>""",
+    # Letters lit by the moon: white at the top, falling to pale gold.
+    "moonlit": f"""
+<linearGradient id="moonlit" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#fffdf6"/>
+  <stop offset="0.55" stop-color="{PALETTE['paper']}"/>
+  <stop offset="1" stop-color="{PALETTE['gold_light']}"/>
+</linearGradient>""",
     # Ink stamped on paper soaks unevenly: the seal's edges are roughened.
     "stamp": """
 <filter id="stamp" x="-10%" y="-10%" width="120%" height="120%">
