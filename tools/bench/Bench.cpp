@@ -85,6 +85,26 @@ void writePlain(const std::string& path, const std::string& bytes) {
     }
 }
 
+// The engine drawing the running scene, against a bare SDL frame in which
+// `copy` puts the same pictures in the same places.
+template <class Copy>
+void drawAgainstBare(benchmark::State& state, SDL_Renderer* sdl, Copy copy) {
+    against(
+        state, "engine_ms",
+        [] {
+            eng::Director::markDirty();
+            eng::Director::get().draw();
+        },
+        "bare_ms",
+        [&] {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            copy();
+            SDL_RenderFlush(sdl);
+        },
+        1e3);
+}
+
 struct SpriteSpec {
     int texture;
     float x, y;
@@ -137,24 +157,13 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
     for (auto& p : spritePixels) bareSprites.push_back(upload(96, 96, p));
     const auto specs = layout();
 
-    against(
-        state, "engine_ms",
-        [&] {
-            eng::Director::markDirty();
-            director.draw();
-        },
-        "bare_ms",
-        [&] {
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            SDL_RenderCopy(sdl, bareBackdrop, nullptr, nullptr);
-            for (const SpriteSpec& s : specs) {
-                const SDL_Rect dst{static_cast<int>(s.x) - 48, 1136 - static_cast<int>(s.y) - 48, 96, 96};
-                SDL_RenderCopy(sdl, bareSprites[static_cast<std::size_t>(s.texture)], nullptr, &dst);
-            }
-            SDL_RenderFlush(sdl);
-        },
-        1e3);
+    drawAgainstBare(state, sdl, [&] {
+        SDL_RenderCopy(sdl, bareBackdrop, nullptr, nullptr);
+        for (const SpriteSpec& s : specs) {
+            const SDL_Rect dst{static_cast<int>(s.x) - 48, 1136 - static_cast<int>(s.y) - 48, 96, 96};
+            SDL_RenderCopy(sdl, bareSprites[static_cast<std::size_t>(s.texture)], nullptr, &dst);
+        }
+    });
 
     for (SDL_Texture* t : bareSprites) SDL_DestroyTexture(t);
     SDL_DestroyTexture(bareBackdrop);
@@ -365,10 +374,15 @@ BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 struct PlayScreen {
     std::filesystem::path save = scratch("play");
     drive::Driver driver{drive::DriverOptions{save.string(), 0, "", ""}};
+    // A title that follows an earlier run in this process waits two seconds
+    // longer for its tap, so the wait covers both.
     PlayScreen() {
-        for (const char* line : {"wait 5.5", "tap 320 568", "wait 6.5", "tap 550 100", "wait 0.4", "tap 550 100", "wait 0.4"})
+        for (const char* line : {"wait 7.5", "tap 320 568", "wait 6.5", "tap 550 100", "wait 0.4", "tap 550 100", "wait 0.4"})
             driver.execute(line);
+        const auto now = nlohmann::json::parse(driver.execute("state"));
+        ready = now["scene"] == "GameScene" && now["side"] == 2;
     }
+    bool ready = false;
     ~PlayScreen() { fs::remove_all(save); }
     // The middle of a node of a scene file, on screen now.
     eng::Vec2 centre(const std::string& file, const std::string& path) {
@@ -402,6 +416,10 @@ double median(std::vector<double> v) {
 // fade's first frame drawn.
 void BM_OpenCloseUp(benchmark::State& state) {
     PlayScreen play;
+    if (!play.ready) {
+        state.SkipWithError("the play screen did not come up");
+        return;
+    }
     const eng::Vec2 door = play.centre("HomeLayer.csb", "back/door");
     const eng::Vec2 back = play.centre("GameScene.csb", "footer/back");
     std::vector<double> frames;
@@ -409,6 +427,10 @@ void BM_OpenCloseUp(benchmark::State& state) {
         frames.push_back(play.tapFrame(door));
         state.PauseTiming();
         play.driver.execute("wait 0.3");
+        if (nlohmann::json::parse(play.driver.execute("state"))["stack"].size() != 2) {
+            state.SkipWithError("the door did not open its close-up");
+            return;
+        }
         play.tapFrame(back);
         play.driver.execute("wait 0.5");
         state.ResumeTiming();
@@ -420,6 +442,10 @@ BENCHMARK(BM_OpenCloseUp)->Iterations(30)->Unit(benchmark::kMillisecond);
 // Turning the room: the frame of the arrow's tap, drawn.
 void BM_TurnRoom(benchmark::State& state) {
     PlayScreen play;
+    if (!play.ready) {
+        state.SkipWithError("the play screen did not come up");
+        return;
+    }
     std::vector<double> frames;
     for (auto _ : state) {
         frames.push_back(play.tapFrame({550, 100}));
@@ -435,6 +461,10 @@ BENCHMARK(BM_TurnRoom)->Iterations(30)->Unit(benchmark::kMillisecond);
 // the same places with bare SDL calls.
 void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
     PlayScreen play;
+    if (!play.ready) {
+        state.SkipWithError("the play screen did not come up");
+        return;
+    }
     auto& director = eng::Director::get();
     auto* renderer = static_cast<eng::sdl::SdlRenderer*>(director.getRenderer());
     SDL_Renderer* sdl = renderer->native();
@@ -447,7 +477,11 @@ void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
     for (eng::Node* node : eng::Director::drawingOrder(director.getRunningScene())) {
         auto* image = dynamic_cast<eng::ImageView*>(node);
         auto* sprite = dynamic_cast<eng::Sprite*>(node);
-        const std::string file = image ? image->getFile() : sprite ? sprite->getFile() : "";
+        auto* button = dynamic_cast<eng::Button*>(node);
+        const std::string file = image    ? image->getFile()
+                                 : sprite ? sprite->getFile()
+                                 : button ? button->getNormalFile()
+                                          : "";
         if (file.empty() || !node->isShown()) continue;
         const std::string path = eng::Files::get().fullPath(file);
         SDL_Texture* texture = path.empty() ? nullptr : IMG_LoadTexture(sdl, path.c_str());
@@ -459,23 +493,12 @@ void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
         copies.push_back({texture, {std::min(a.x, b.x), 1136 - std::max(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
                           node->getOpacity()});
     }
-    against(
-        state, "engine_ms",
-        [&] {
-            eng::Director::markDirty();
-            director.draw();
-        },
-        "bare_ms",
-        [&] {
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            for (const Copy& c : copies) {
-                SDL_SetTextureAlphaMod(c.texture, c.alpha);
-                SDL_RenderCopyF(sdl, c.texture, nullptr, &c.to);
-            }
-            SDL_RenderFlush(sdl);
-        },
-        1e3);
+    drawAgainstBare(state, sdl, [&] {
+        for (const Copy& c : copies) {
+            SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            SDL_RenderCopyF(sdl, c.texture, nullptr, &c.to);
+        }
+    });
     state.counters["pictures"] = static_cast<double>(copies.size());
     for (const Copy& c : copies) SDL_DestroyTexture(c.texture);
 }
