@@ -39,7 +39,7 @@ from style import PALETTE  # noqa: E402
 from room.kit import materials as M  # noqa: E402
 from room.kit import props as P  # noqa: E402
 from room.kit import stage  # noqa: E402
-from room.kit.shapes import Group, box, brush_text, cylinder, empty, lathe, slab, sphere, torus, tube  # noqa: E402
+from room.kit.shapes import Group, box, brush_text, cylinder, empty, lathe, mesh_object, slab, sphere, torus, tube  # noqa: E402
 
 OUT = os.path.join(REPO, "res", "Items", "Images")
 SIZE = ui_layout.ITEM_PICTURE
@@ -112,21 +112,6 @@ def _gilt():
 
 # ---- shapes the kit has no maker for --------------------------------------
 
-def _mesh_object(name, bm, mat, smooth=True):
-    """Links a finished bmesh as a smooth object, like the kit's own shapes."""
-    mesh = bpy.data.meshes.new(name)
-    bm.to_mesh(mesh)
-    bm.free()
-    if smooth:
-        mesh.polygons.foreach_set("use_smooth", [True] * len(mesh.polygons))
-        mesh.use_auto_smooth = True
-        mesh.auto_smooth_angle = math.radians(40)
-    mesh.materials.append(mat)
-    obj = bpy.data.objects.new(name, mesh)
-    bpy.context.scene.collection.objects.link(obj)
-    return obj
-
-
 def rod(name, points, radii, mat, flat=1.0, normal=(0, 1, 0), segments=14):
     """A rod along a polyline whose radius changes from point to point (a
     limb of a bow, a branch, a carrot's stalk). Its section is an ellipse,
@@ -148,7 +133,7 @@ def rod(name, points, radii, mat, flat=1.0, normal=(0, 1, 0), segments=14):
     bm.faces.new(rings[0][::-1])
     bm.faces.new(rings[-1])
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    return _mesh_object(name, bm, mat)
+    return mesh_object(name, bm, mat)
 
 
 def grains(name, placements, mat):
@@ -158,7 +143,7 @@ def grains(name, placements, mat):
     for centre, radii, turn in placements:
         matrix = Matrix.Translation(centre) @ turn.to_matrix().to_4x4() @ Matrix.Diagonal((*radii, 1))
         bmesh.ops.create_uvsphere(bm, u_segments=10, v_segments=6, radius=1.0, matrix=matrix)
-    return _mesh_object(name, bm, mat)
+    return mesh_object(name, bm, mat)
 
 
 def open_box(name, size, location, mat, wall):
@@ -169,7 +154,7 @@ def open_box(name, size, location, mat, wall):
     bmesh.ops.scale(bm, vec=Vector(size), verts=bm.verts)
     top = [f for f in bm.faces if f.normal.z > 0.5]
     bmesh.ops.delete(bm, geom=top, context="FACES")
-    obj = _mesh_object(name, bm, mat, smooth=False)
+    obj = mesh_object(name, bm, mat, smooth=False)
     obj.location = location
     solid = obj.modifiers.new("wall", "SOLIDIFY")
     solid.thickness = wall

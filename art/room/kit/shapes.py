@@ -58,6 +58,12 @@ def _finish(name, bm, mat, location, rotation, bevel, smooth, grouped=True):
     return _link(obj, grouped)
 
 
+def mesh_object(name, bm, mat, smooth=True):
+    """A finished bmesh made an object at the origin, in no group: for the
+    makers outside the kit that build their own meshes."""
+    return _finish(name, bm, mat, (0, 0, 0), (0, 0, 0), 0, smooth, grouped=False)
+
+
 def box(name, size, location, mat, rotation=(0, 0, 0), bevel=0.01):
     """A box of `size` (x, y, z) centred on `location`."""
     bm = bmesh.new()
