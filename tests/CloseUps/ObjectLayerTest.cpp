@@ -53,12 +53,7 @@ protected:
     void startWith(const std::vector<int>& held, bool cleared = false) {
         game = startPlay(held, cleared ? std::vector{PM::GAME_CLEARED} : std::vector<PM::ConditionType>{});
     }
-    Spots* openSpots() {
-        ObjectLayer* top = game->getObjectLayers().back();
-        auto* spots = eng::create<Spots>();
-        top->addChild(spots);
-        return spots;
-    }
+    Spots* openSpots() { return openOnTop<Spots>(game); }
     GameScene* game = nullptr;
 };
 

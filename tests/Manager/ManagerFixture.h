@@ -5,7 +5,7 @@
 
 #include "Common/VelkScene.h"
 #include "Manager/SceneManager.h"
-#include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -15,27 +15,18 @@
 #include <string>
 #include <vector>
 
-class ManagerFixture : public EngineFixture {
+class ManagerFixture : public ScreenFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
+    void useResources() override {
         resources_ = writable_.parent_path() / (writable_.filename().string() + "-res");
         std::filesystem::create_directories(resources_ / "res" / "CsvData");
         eng::Files::get().setResourceRoot(resources_.string());
-        eng::Files::get().clearSearchPaths();
         eng::Files::get().addSearchPath("res/CsvData");
-        eng::Settings::get().open(eng::Files::get().writablePath() + "settings.json");
-        eng::setLogSink([this](const std::string& line) { logged.push_back(line); });
-        screen = eng::create<Velk::Scene>();
-        scene->addChild(screen);
-        SceneManager::getInstance()->currentLayer = screen;
     }
 
     void TearDown() override {
-        SceneManager::getInstance()->currentLayer = nullptr;
-        eng::setLogSink(nullptr);
         eng::Files::setWriteGate(nullptr);
-        EngineFixture::TearDown();
+        ScreenFixture::TearDown();
         std::filesystem::remove_all(resources_);
     }
 
@@ -47,11 +38,6 @@ protected:
     }
     std::string readSaved(const std::string& name) const { return eng::Files::readAll((writable_ / name).string()); }
 
-    bool loggedWith(const std::string& piece) const {
-        for (const auto& line : logged)
-            if (line.find(piece) != std::string::npos) return true;
-        return false;
-    }
 
     // Condition.csv with every row 2001-2038, Item.csv with 1001-1108.
     static std::string conditionTable(const std::vector<int>& complete = {}) {
@@ -68,7 +54,5 @@ protected:
         return text;
     }
 
-    Velk::Scene* screen = nullptr;
     std::filesystem::path resources_;
-    std::vector<std::string> logged;
 };

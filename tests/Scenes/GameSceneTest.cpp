@@ -38,14 +38,7 @@ protected:
     eng::Node* footerButton(const char* name) {
         return game->getChildren().front()->getChildByName("footer")->getChildByName(name);
     }
-    // Opened from the top layer, as a hotspot would: the new layer puts
-    // itself on the stack as it is made.
-    Probe* openProbe() {
-        ObjectLayer* top = game->getObjectLayers().back();
-        auto* probe = eng::create<Probe>();
-        top->addChild(probe);
-        return probe;
-    }
+    Probe* openProbe() { return openOnTop<Probe>(game); }
     GameScene* game = nullptr;
 };
 

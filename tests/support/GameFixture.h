@@ -9,7 +9,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Scenes/GameScene.h"
-#include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -20,27 +20,21 @@
 #include <string>
 #include <vector>
 
-class GameFixture : public EngineFixture {
+class GameFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        auto& files = eng::Files::get();
-        files.setResourceRoot(TOVRIN_RESOURCE_ROOT);
-        files.clearSearchPaths();
-        for (const std::string& path : Constants::SearchPath::LIST) files.addSearchPath(path);
-        eng::Settings::get().open(files.writablePath() + "settings.json");
+        ScreenFixture::SetUp();
         eng::Audio::get().setBackend(eng::sdl::makeMixerAudio());
-        eng::setLogSink([this](const std::string& line) { logged.push_back(line); });
-        screen = eng::create<Velk::Scene>();
-        scene->addChild(screen);
-        SceneManager::getInstance()->currentLayer = screen;
     }
 
     void TearDown() override {
-        SceneManager::getInstance()->currentLayer = nullptr;
-        eng::setLogSink(nullptr);
-        EngineFixture::TearDown();
+        ScreenFixture::TearDown();
         eng::Audio::get().setBackend(nullptr);
+    }
+
+    void useResources() override {
+        eng::Files::get().setResourceRoot(TOVRIN_RESOURCE_ROOT);
+        for (const std::string& path : Constants::SearchPath::LIST) eng::Files::get().addSearchPath(path);
     }
 
     // The play screen from a save in which the tutorial was seen, the given
@@ -57,10 +51,14 @@ protected:
         return game;
     }
 
-    bool loggedWith(const std::string& piece) const {
-        for (const auto& line : logged)
-            if (line.find(piece) != std::string::npos) return true;
-        return false;
+    // A close-up opened from the top of the stack, as a hotspot opens one:
+    // it puts itself on the stack as it is made.
+    template <class Layer>
+    Layer* openOnTop(GameScene* game) {
+        ObjectLayer* top = game->getObjectLayers().back();
+        auto* layer = eng::create<Layer>();
+        top->addChild(layer);
+        return layer;
     }
     std::vector<std::string> sounds() { return eng::Audio::get().takeEffectsPlayed(); }
     // The centre of a node on the screen.
@@ -73,6 +71,4 @@ protected:
         renderer_->saveScreenshot((std::filesystem::path(TOVRIN_SHOT_DIR) / (name + ".png")).string());
     }
 
-    Velk::Scene* screen = nullptr;
-    std::vector<std::string> logged;
 };
