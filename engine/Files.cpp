@@ -57,6 +57,18 @@ std::optional<std::string> Files::tryRead(const std::string& path) {
     return std::move(bytes).str();
 }
 
+std::optional<std::string> Files::tryRead(const std::string& path, std::size_t limit, bool& cut) {
+    cut = false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(limit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    cut = in.peek() != std::ifstream::traits_type::eof();
+    return bytes;
+}
+
 std::string Files::readAll(const std::string& path) { return tryRead(path).value_or(std::string()); }
 
 bool Files::exists(const std::string& path) {
@@ -73,9 +85,13 @@ std::function<bool(const std::string&)>& writeGate() {
 
 void Files::setWriteGate(std::function<bool(const std::string& path)> gate) { writeGate() = std::move(gate); }
 
+namespace {
+const std::string UNFINISHED = ".tmp";
+}
+
 bool Files::writeAtomically(const std::string& path, const std::string& bytes) {
     if (writeGate() && !writeGate()(path)) return false;
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + UNFINISHED;
     FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) {
         log("could not write %s", path.c_str());
@@ -92,6 +108,15 @@ bool Files::writeAtomically(const std::string& path, const std::string& bytes) {
         return false;
     }
     return true;
+}
+
+void Files::removeUnfinishedWrites() const {
+    std::error_code ec;
+    for (fs::directory_iterator it(writable_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() != UNFINISHED || !it->is_regular_file(ec)) continue;
+        if (fs::remove(file, ec)) log("%s: removed what a save cut short left behind", file.string().c_str());
+    }
 }
 
 }  // namespace eng

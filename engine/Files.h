@@ -34,6 +34,8 @@ public:
     // Whole-file reads: empty when the file is missing or unreadable.
     static std::string readAll(const std::string& path);
     static std::optional<std::string> tryRead(const std::string& path);
+    // At most `limit` bytes of the file; `cut` tells whether more followed.
+    static std::optional<std::string> tryRead(const std::string& path, std::size_t limit, bool& cut);
     static bool exists(const std::string& path);
 
     // Writes the bytes to a temporary file beside the target and renames it
@@ -43,6 +45,9 @@ public:
     // Asked before every whole-file write; answering false makes that write
     // fail as if the process had died first. Tests use it to cut power.
     static void setWriteGate(std::function<bool(const std::string& path)> gate);
+    // Removes the temporary files that writes cut short by a killed process
+    // left in the writable directory. Their targets are whole old copies.
+    void removeUnfinishedWrites() const;
 
 private:
     std::string root_ = ".";

@@ -71,17 +71,27 @@ bool Menu::init() {
         if (!enabled_ || !isShown()) return false;
         MenuItem* item = itemAt(t.location);
         if (!item) return false;
+        if (finger_ >= 0) return true;  // a second finger is taken and ignored
+        finger_ = t.id;
         select(item);
         return true;
     };
-    listener_->onMoved = [this](Touch& t) { select(itemAt(t.location)); };
+    listener_->onMoved = [this](Touch& t) {
+        if (t.id == finger_) select(itemAt(t.location));
+    };
     listener_->onEnded = [this](Touch& t) {
+        if (t.id != finger_) return;
+        finger_ = -1;
         Counted<Node> hold(this);
         MenuItem* item = itemAt(t.location);
         select(nullptr);
         if (item) item->activate();
     };
-    listener_->onCancelled = [this](Touch&) { select(nullptr); };
+    listener_->onCancelled = [this](Touch& t) {
+        if (t.id != finger_) return;
+        finger_ = -1;
+        select(nullptr);
+    };
     return true;
 }
 
@@ -107,6 +117,7 @@ void Menu::onEnter() {
 void Menu::onExit() {
     TouchDispatcher::get().remove(listener_);
     select(nullptr);
+    finger_ = -1;
     Node::onExit();
 }
 

@@ -88,6 +88,7 @@ private:
 
     Counted<TouchListener> listener_;
     Counted<MenuItem> selected_;
+    int finger_ = -1;  // the one finger followed, as with widgets
     bool enabled_ = true;
 };
 

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace eng {
 
 struct Settings::Store {
@@ -41,7 +44,13 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
 
 int Settings::getInt(const std::string& key, int fallback) const {
     auto it = store_->values.find(key);
-    return it != store_->values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == store_->values.end() || !it->is_number_integer()) return fallback;
+    // A number too large for an int is no int at all.
+    const auto value = it->is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
+                                                      it->get<unsigned long long>(), std::numeric_limits<long long>::max()))
+                                                : it->get<long long>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(value);
 }
 
 float Settings::getFloat(const std::string& key, float fallback) const {
@@ -59,9 +68,18 @@ void Settings::setInt(const std::string& key, int value) { store_->values[key] =
 void Settings::setFloat(const std::string& key, float value) { store_->values[key] = value; save(); }
 void Settings::setString(const std::string& key, const std::string& value) { store_->values[key] = value; save(); }
 
-void Settings::save() const {
-    if (path_.empty()) return;
-    Files::writeAtomically(path_, store_->values.dump(2) + "\n");
+std::string Settings::describe(const std::string& key) const {
+    auto it = store_->values.find(key);
+    return it == store_->values.end() ? std::string() : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Settings::save() {
+    unsaved_ = true;
+    if (batches_ > 0 || path_.empty()) return;
+    unsaved_ = false;
+    // Text that is not UTF-8 is written with replacement characters rather
+    // than failing the whole file.
+    Files::writeAtomically(path_, store_->values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace eng

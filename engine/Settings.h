@@ -27,13 +27,35 @@ public:
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
 
+    // Changes made while a batch is open reach the disk together, in one
+    // write when the last open batch closes: values that only make sense
+    // together cannot be torn apart by a kill between two of them.
+    class Batch {
+    public:
+        explicit Batch(Settings& settings) : settings_(settings) { ++settings_.batches_; }
+        ~Batch() {
+            if (--settings_.batches_ == 0 && settings_.unsaved_) settings_.save();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Settings& settings_;
+    };
+
+    // The value as it is stored, whatever its type, as JSON text; empty
+    // when the key is absent. For log lines about values that are off.
+    std::string describe(const std::string& key) const;
+
 private:
     Settings();
     ~Settings();
     struct Store;
-    void save() const;
+    void save();
 
     std::string path_;
+    int batches_ = 0;
+    bool unsaved_ = false;
     Store* store_;
 };
 

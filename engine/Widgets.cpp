@@ -62,6 +62,8 @@ void Widget::onEnter() {
 void Widget::onExit() {
     TouchDispatcher::get().remove(listener_);
     if (highlighted_) setHighlighted(false);
+    // The dispatcher forgets the touch in hand; so does the widget.
+    finger_ = -1;
     Node::onExit();
 }
 
@@ -113,6 +115,8 @@ void Widget::setHighlighted(bool on) {
 bool Widget::began(Touch& touch) {
     // Opacity plays no part: a transparent widget is still there.
     if (!touchEnabled_ || !enabled_ || !isShown() || !hitTest(touch.location)) return false;
+    if (finger_ >= 0) return true;
+    finger_ = touch.id;
     began_ = moved_ = touch.location;
     setHighlighted(true);
     touchBegan(convertToNodeSpace(touch.location));
@@ -121,6 +125,7 @@ bool Widget::began(Touch& touch) {
 }
 
 void Widget::moved(Touch& touch) {
+    if (touch.id != finger_) return;
     moved_ = touch.location;
     setHighlighted(hitTest(touch.location));
     touchMoved(convertToNodeSpace(touch.location));
@@ -128,6 +133,8 @@ void Widget::moved(Touch& touch) {
 }
 
 void Widget::ended(Touch& touch, bool cancelled) {
+    if (touch.id != finger_) return;
+    finger_ = -1;
     ended_ = touch.location;
     const bool inside = !cancelled && hitTest(touch.location);
     setHighlighted(false);

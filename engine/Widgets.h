@@ -91,6 +91,10 @@ private:
     bool highlighted_ = false;
     bool cascadeColour_ = true;
     Vec2 began_, moved_, ended_;
+    // The one finger the widget follows, or -1. A second finger on it is
+    // taken and ignored until the first lifts, so two fingers on a button
+    // press it once.
+    int finger_ = -1;
 };
 
 // A picture as a widget. It remembers the file it shows, which the game

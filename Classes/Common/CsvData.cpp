@@ -22,9 +22,16 @@ CsvData* CsvData::create(const std::string& fileName) {
     return table;
 }
 
-bool CsvData::init(const std::string& fileName) {
+CsvData* CsvData::createWithLines(const std::string& fileName, const std::vector<std::string>& lines) {
+    CsvData* table = eng::create<CsvData>(fileName, lines);
+    if (table) table->retain();
+    return table;
+}
+
+bool CsvData::init(const std::string& fileName) { return init(fileName, readData(fileName)); }
+
+bool CsvData::init(const std::string& fileName, const std::vector<std::string>& lines) {
     fileName_ = fileName;
-    const std::vector<std::string> lines = readData(fileName);
     if (lines.empty()) return false;
     setCsvData(lines);
     columnCount_ = static_cast<int>(keys_.size());
@@ -42,19 +49,23 @@ std::vector<std::string> CsvData::readData(const std::string& fileName) {
         if (!path.empty()) text = eng::Files::readAll(path);
     }
 
-    std::vector<std::string> lines;
-    for (const std::string& piece : Velk::Common::splitString(text, LINE_END)) {
-        // Carriage returns go first, so CR LF files read like LF files.
-        const std::string line = Velk::Common::replaceString(piece, "\r", "");
-        lines.push_back(Velk::Common::replaceString(line, ESCAPED_LINE_FEED, LINE_END));
-    }
-
+    const std::vector<std::string> lines = cleanLines(text);
     if (saved) {
         // Once saved, the saved copy wins at every start: a changed default
         // copy among the resources is no longer seen.
         eng::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
     } else {
         eng::log("%s:デフォルトデータ", fileName.c_str());
+    }
+    return lines;
+}
+
+std::vector<std::string> CsvData::cleanLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const std::string& piece : Velk::Common::splitString(text, LINE_END)) {
+        // Carriage returns go first, so CR LF files read like LF files.
+        const std::string line = Velk::Common::replaceString(piece, "\r", "");
+        lines.push_back(Velk::Common::replaceString(line, ESCAPED_LINE_FEED, LINE_END));
     }
     return lines;
 }
@@ -215,7 +226,7 @@ std::string CsvData::convertNestDataToString(const std::vector<std::string>& lis
     return Velk::Common::joinStrings(list, LIST_SEPARATOR);
 }
 
-void CsvData::save() const {
+bool CsvData::save() const {
     std::vector<std::string> lines;
     lines.reserve(rows_.size() + 1);
     lines.push_back(makeCsvLine(keys_));
@@ -223,7 +234,7 @@ void CsvData::save() const {
     for (std::string& line : lines) line = Velk::Common::replaceString(line, LINE_END, ESCAPED_LINE_FEED);
     // No line feed after the last line: a file that had one comes back with
     // it through the empty last row it was read into.
-    eng::Files::writeAtomically(savedPath(), Velk::Common::joinStrings(lines, LINE_END));
+    return eng::Files::writeAtomically(savedPath(), Velk::Common::joinStrings(lines, LINE_END));
 }
 
 void CsvData::output() const {

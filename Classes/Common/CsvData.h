@@ -29,15 +29,22 @@ public:
     // The table of that file (a bare name such as "Item.csv"). The caller
     // owns one reference and releases it when done; null if loading fails.
     static CsvData* create(const std::string& fileName);
+    // A table of that file made from lines already read and checked, as
+    // `readData` would give them; nothing is read from disk.
+    static CsvData* createWithLines(const std::string& fileName, const std::vector<std::string>& lines);
 
     CsvData() = default;
     ~CsvData() override = default;
 
     bool init(const std::string& fileName);
+    bool init(const std::string& fileName, const std::vector<std::string>& lines);
     // The cleaned lines of the saved copy, or of the default copy when no
     // saved one has any data; a file that exists nowhere reads as one empty
     // line.
     std::vector<std::string> readData(const std::string& fileName);
+    // A file's text split into lines, each cleaned as `readData` cleans it:
+    // carriage returns dropped and backslash-n turned into a line feed.
+    static std::vector<std::string> cleanLines(const std::string& text);
     // The first line becomes the keys, every later line a row.
     void setCsvData(const std::vector<std::string>& lines);
 
@@ -90,18 +97,12 @@ public:
     // Writes the table to its saved copy through a temporary file, so that a
     // save cut short leaves the previous copy whole. A failure is logged
     // with the file's name.
-    void save() const;
+    // False when the write failed; the old copy is then left as it was.
+    bool save() const;
     // Logs the file name, the keys and every row, one line each.
     void output() const;
 
     const std::string& getFileName() const { return fileName_; }
-    // Replaces the header and every row at once (a repaired table).
-    void replaceAll(std::vector<std::string> keys, std::vector<Row> rows) {
-        keys_ = std::move(keys);
-        rows_ = std::move(rows);
-        columnCount_ = static_cast<int>(keys_.size());
-    }
-
 private:
     std::string savedPath() const;
 

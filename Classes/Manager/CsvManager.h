@@ -16,7 +16,9 @@ public:
     bool init() override;
     ~CsvManager() override;
 
-    // The cached table, loaded on first request; null when neither copy exists.
+    // The cached table, loaded on first request. A saved copy that is
+    // damaged is logged, rebuilt from the default copy and written back; a
+    // default copy that is broken leaves the saved copy as it is.
     CsvData* getCsvData(const std::string& fileName);
     CsvData* createCsvData(const std::string& fileName);
     // Writes every loaded table. Inside a frame the writing waits for the
@@ -24,7 +26,8 @@ public:
     // together; outside a frame (leaving the app) it happens at once.
     void saveAll();
     // Writes now, in an order that a kill between two files cannot turn
-    // into a lost game: what was achieved before what was spent.
+    // into a lost game: what was achieved before what was spent. The first
+    // write that fails ends it.
     void saveNow();
 
     bool save(const std::string& fileName);
@@ -34,9 +37,6 @@ public:
     void errorCheck() {}
 
 private:
-    // Brings a saved table back to the shape of its default copy.
-    void repair(CsvData* table, const std::string& fileName);
-
     std::unordered_map<std::string, CsvData*> tables_;  // each retained once
     bool savePending_ = false;
 };

@@ -1,7 +1,10 @@
 #include "Manager/DataManager.h"
 #include "Manager/Singleton.h"
 
+#include "engine/Log.h"
 #include "engine/Settings.h"
+
+#include <cmath>
 
 #include <cstdio>
 #include <ctime>
@@ -20,10 +23,42 @@ bool DataManager::init() {
 }
 
 void DataManager::initialSetting() {
-    if (isInitialSetting()) return;
-    stored().setBool(INITIAL_SETTING, true);
-    saveSeVolume(100);
-    saveBgmVolume(100);
+    // The first-run values reach the disk in one write: a kill between the
+    // flag and the volumes would leave the game muted for good.
+    eng::Settings::Batch together(stored());
+    if (!isInitialSetting()) {
+        stored().setBool(INITIAL_SETTING, true);
+        saveSeVolume(FIRST_RUN_VOLUME);
+        saveBgmVolume(FIRST_RUN_VOLUME);
+        return;
+    }
+    mendVolume(SE);
+    mendVolume(BGM);
+}
+
+void DataManager::mendVolume(const std::string& key) {
+    const std::string& file = stored().path();
+    if (!stored().has(key)) {
+        eng::log("%s: the first run is recorded but %s is missing; set to %d", file.c_str(), key.c_str(),
+                 FIRST_RUN_VOLUME);
+        stored().setInt(key, FIRST_RUN_VOLUME);
+        return;
+    }
+    const int percent = stored().getInt(key, -1);
+    if (percent >= 0 && percent <= 100) return;
+    // A percentage written as text or as a fraction is still what the
+    // player chose; anything else goes back to the first-run value.
+    int mended = FIRST_RUN_VOLUME;
+    const std::string text = stored().getString(key);
+    const float number = stored().getFloat(key, -1);
+    if (!text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos) {
+        if (const int fromText = std::stoi(text); fromText <= 100) mended = fromText;
+    } else if (number >= 0 && number <= 100) {
+        mended = static_cast<int>(std::lround(number));
+    }
+    eng::log("%s: %s holds %s, which is no volume from 0 to 100; set to %d", file.c_str(), key.c_str(),
+             stored().describe(key).c_str(), mended);
+    stored().setInt(key, mended);
 }
 
 bool DataManager::isInitialSetting() const { return stored().getBool(INITIAL_SETTING, false); }

@@ -19,7 +19,9 @@ public:
     static DataManager* getInstance();
     bool init() override;
 
-    // On the first run only: both volumes at 100 %.
+    // On the first run: both volumes at 100 %, written together with the
+    // first-run marker. On later runs a volume that is missing or no
+    // percentage is logged and mended.
     void initialSetting();
     bool isInitialSetting() const;
     void saveBgmVolume(int percent);
@@ -32,6 +34,10 @@ public:
     int getBackgroundAt() const;
     void saveRecoveryAt(int seconds);
     int getRecoveryTime() const;
+
+private:
+    static constexpr int FIRST_RUN_VOLUME = 100;
+    void mendVolume(const std::string& key);
 };
 
 // Wall-clock times, formatted and parsed.

@@ -19,10 +19,12 @@ bool ItemManager::init() {
 }
 
 Item* ItemManager::getItem(int type) const {
-    const int index = type - 1001;
-    if (index >= 0 && index < static_cast<int>(items.size())) return items[static_cast<std::size_t>(index)];
+    // By id, never by position: the records follow the table's rows.
+    const std::string id = Velk::Common::to_string(type);
+    for (const auto& item : items)
+        if (item->getId() == id) return item;
     // Outside the table: a record of its own, which reads as never got.
-    return Item::createWithId(Velk::Common::to_string(type));
+    return Item::createWithId(id);
 }
 
 std::string ItemManager::getItemFileName(int type) const {

@@ -53,14 +53,14 @@ bool ProgressManager::init() {
 }
 
 Condition* ProgressManager::getCondition(ConditionType type) const {
-    const int index = static_cast<int>(type) - 2001;
-    if (index < 0 || index >= static_cast<int>(conditions.size())) {
-        // A table short of rows must never read as progress: the caller gets
-        // a record of its own id, which the table reports as missing.
-        eng::log("Condition.csv has no row for %d", static_cast<int>(type));
-        return Condition::createWithId(Velk::Common::to_string(static_cast<int>(type)));
-    }
-    return conditions[static_cast<std::size_t>(index)];
+    // By id, never by position: the records follow the table's rows.
+    const std::string id = Velk::Common::to_string(static_cast<int>(type));
+    for (const auto& condition : conditions)
+        if (condition->getId() == id) return condition;
+    // A table short of rows must never read as progress: the caller gets
+    // a record of its own id, which the table reports as missing.
+    eng::log("Condition.csv has no row for %d", static_cast<int>(type));
+    return Condition::createWithId(id);
 }
 
 bool ProgressManager::isComplete(ConditionType type) const { return getCondition(type)->isComplate(); }

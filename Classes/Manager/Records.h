@@ -33,6 +33,7 @@ public:
     static Condition* createWithId(const std::string& id);
     bool initWithId(const std::string& rowId);
     // The two-phase creation's second step.
+    using eng::Node::init;
     bool init(const std::string& rowId) { return initWithId(rowId); }
     bool isComplate() const;
     void complate();
@@ -43,6 +44,7 @@ public:
     static Hint* createWithId(const std::string& id);
     bool initWithId(const std::string& rowId);
     // The two-phase creation's second step.
+    using eng::Node::init;
     bool init(const std::string& rowId) { return initWithId(rowId); }
     std::string getHintText() const;
     bool isOpen() const;
@@ -56,6 +58,7 @@ public:
     static Item* createWithId(const std::string& id);
     bool initWithId(const std::string& rowId);
     // The two-phase creation's second step.
+    using eng::Node::init;
     bool init(const std::string& rowId) { return initWithId(rowId); }
     int getItemId() const;
     bool isGet() const;

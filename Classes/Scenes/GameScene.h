@@ -7,14 +7,14 @@
 
 #include "CloseUps/ObjectLayer.h"
 #include "Common/VelkScene.h"
+#include "Scenes/BonusListLayer.h"
+#include "Scenes/ItemListLayer.h"
 #include "engine/Widgets.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class BonusListLayer;
-class ItemListLayer;
 
 class GameScene : public Velk::Scene {
 public:
@@ -38,8 +38,8 @@ public:
     void setBtnVisble(bool left, bool right, bool back);
     void setTouchBlockEnabled(bool enabled);
     std::vector<eng::Counted<ObjectLayer>> getObjectLayers() const { return objectLayers; }
-    ItemListLayer* getItemListLayer() const { return itemListLayer; }
-    BonusListLayer* getBonusListLayer() const { return bonusListLayer; }
+    ItemListLayer* getItemListLayer() const { return itemListLayer.get(); }
+    BonusListLayer* getBonusListLayer() const { return bonusListLayer.get(); }
     void loadObjectLayers();
     void showFrameLayer(const std::string& text, std::function<void()> action);
 
@@ -63,7 +63,9 @@ private:
     eng::Button* leftButton = nullptr;
     eng::Button* rightButton = nullptr;
     eng::Widget* touchBlockWidget = nullptr;
-    ItemListLayer* itemListLayer = nullptr;
-    BonusListLayer* bonusListLayer = nullptr;
+    // Held: without a header to hang in (a broken scene file) the bar
+    // still keeps the items, unseen, and never dangles.
+    eng::Counted<ItemListLayer> itemListLayer;
+    eng::Counted<BonusListLayer> bonusListLayer;
     std::vector<eng::Counted<ObjectLayer>> objectLayers;
 };

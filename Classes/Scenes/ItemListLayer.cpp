@@ -72,7 +72,7 @@ void ItemListLayer::addItem(int type, bool show) {
     ItemManager::getInstance()->getItem(type)->obtainItem();
     CsvManager::getInstance()->saveAll();
     int chosen = -1;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < getSlotCount(); ++i) {
         const int tag = slotButtons[static_cast<std::size_t>(i)]->getTag();
         if (tag == type) return;
         if (tag == 0) {

@@ -30,7 +30,11 @@ public:
     void setItems();
     void setupItemBtn(int slot);
 
-    eng::Button* getSlot(int slot) const { return slotButtons[static_cast<std::size_t>(slot)]; }
+    // Six slots, or none when the bar's scene file could not be read.
+    int getSlotCount() const { return static_cast<int>(slotButtons.size()); }
+    eng::Button* getSlot(int slot) const {
+        return slot >= 0 && slot < getSlotCount() ? slotButtons[static_cast<std::size_t>(slot)].get() : nullptr;
+    }
 
 private:
     float holdTime = 0;

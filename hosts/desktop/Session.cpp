@@ -62,6 +62,7 @@ Session::Session(const SessionOptions& options) {
     files.setResourceRoot(options.resourceRoot.empty() ? findResourceRoot() : options.resourceRoot);
     files.clearSearchPaths();
     files.setWritablePath(saveDir_);
+    files.removeUnfinishedWrites();
     eng::Settings::get().open(files.writablePath() + "settings.json");
     eng::Random::get().seed(options.seed);
     eng::Host::get().setLanguage(languageFromEnvironment());

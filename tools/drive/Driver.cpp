@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include "tools/drive/Commands.h"
 #include "tools/drive/Inspect.h"
 
 #include "AppDelegate.h"
@@ -9,19 +10,22 @@
 #include "engine/EditBox.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "hosts/desktop/SceneViewer.h"
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
+#include <variant>
 
 namespace drive {
 namespace {
 
 using json = nlohmann::json;
 
-std::string error(const std::string& what) { return json{{"error", what}}.dump(); }
+// Texts from the game or the command line may hold any bytes; the answer
+// stays one line of valid JSON whatever they are.
+std::string error(const std::string& what) { return json{{"error", eng::escapeInvalidUtf8(what)}}.dump(); }
 std::string ok() { return json{{"ok", true}}.dump(); }
 
 desktop::SessionOptions sessionOptions(const DriverOptions& o) {
@@ -31,12 +35,6 @@ desktop::SessionOptions sessionOptions(const DriverOptions& o) {
     s.resourceRoot = o.resourceRoot;
     s.audioDevice = false;
     return s;
-}
-
-// Reads the rest of a line as numbers; false if any is missing or bad.
-template <class... T>
-bool numbers(std::istringstream& in, T&... out) {
-    return (static_cast<bool>(in >> out) && ...);
 }
 
 }  // namespace
@@ -62,42 +60,24 @@ Driver::~Driver() {
 }
 
 std::string Driver::execute(const std::string& line) {
-    std::istringstream in(line);
-    std::string command;
-    if (!(in >> command)) return error("empty command");
-    if (command == "wait") {
-        double seconds = 0;
-        if (!numbers(in, seconds) || seconds < 0 || seconds > 24 * 3600) return error("usage: wait SECONDS");
-        return wait(seconds);
+    const auto parsed = parseCommand(line);
+    if (const auto* fault = std::get_if<std::string>(&parsed)) return error(*fault);
+    const Command& c = std::get<Command>(parsed);
+    using Kind = Command::Kind;
+    switch (c.kind) {
+        case Kind::Wait: return wait(c.seconds);
+        case Kind::Tap: return tap(c.x, c.y);
+        case Kind::Down: return touch(0, c.x, c.y, c.finger);
+        case Kind::Move: return touch(1, c.x, c.y, c.finger);
+        case Kind::Up: return touch(2, c.x, c.y, c.finger);
+        case Kind::Type: return type(c.text);
+        case Kind::Background: return lifecycle(true);
+        case Kind::Foreground: return lifecycle(false);
+        case Kind::Shot: return shot(c.text);
+        case Kind::State: return state();
+        case Kind::Nodes: return nodes();
     }
-    if (command == "tap") {
-        float x = 0, y = 0;
-        if (!numbers(in, x, y)) return error("usage: tap X Y");
-        return tap(x, y);
-    }
-    if (command == "down" || command == "move" || command == "up") {
-        float x = 0, y = 0;
-        int finger = 0;
-        if (!numbers(in, x, y)) return error("usage: " + command + " X Y [FINGER]");
-        if (!(in >> finger)) finger = 0;
-        return touch(command == "down" ? 0 : command == "move" ? 1 : 2, x, y, finger);
-    }
-    if (command == "type") {
-        std::string text;
-        std::getline(in >> std::ws, text);
-        return type(text);
-    }
-    if (command == "background") return lifecycle(true);
-    if (command == "foreground") return lifecycle(false);
-    if (command == "shot") {
-        std::string file;
-        std::getline(in >> std::ws, file);
-        if (file.empty()) return error("usage: shot FILE");
-        return shot(file);
-    }
-    if (command == "state") return state();
-    if (command == "nodes") return nodes();
-    return error("unknown command: " + command);
+    return error("unknown command");
 }
 
 std::string Driver::wait(double seconds) {
@@ -150,8 +130,8 @@ std::string Driver::shot(const std::string& file) {
     return ok();
 }
 
-std::string Driver::state() { return describeState().dump(); }
+std::string Driver::state() { return describeState().dump(-1, ' ', false, json::error_handler_t::replace); }
 
-std::string Driver::nodes() { return describeNodes().dump(); }
+std::string Driver::nodes() { return describeNodes().dump(-1, ' ', false, json::error_handler_t::replace); }
 
 }  // namespace drive

@@ -1,6 +1,7 @@
 #include "tools/drive/Inspect.h"
 
 #include "CloseUps/ObjectLayer.h"
+#include "Manager/GameManager.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/ItemListLayer.h"
 #include "engine/Audio.h"
@@ -84,11 +85,13 @@ json screenRect(const eng::Node* node) {
     return json::array({r(x0), r(y0), r(x1 - x0), r(y1 - y0)});
 }
 
-// Input is frozen while a scene fades, or while a swallowing layer drawn
-// above everything covers the whole screen.
+// Input is held off while a scene fades, while the game manager ignores
+// input, or while a swallowing layer drawn above everything covers the
+// whole screen (a close-up's own touch block).
 bool frozen() {
     auto& director = eng::Director::get();
     if (director.isTransitioning()) return true;
+    if (GameManager::getInstance()->isIgnoringInteractionEvents()) return true;
     eng::Scene* scene = director.getRunningScene();
     if (!scene) return false;
     const eng::Rect screen{0, 0, 640, 1136};
@@ -116,7 +119,8 @@ json describeState() {
         for (const auto& l : layers) state["stack"].push_back(className(*l));
         if (!layers.empty()) state["side"] = layers.front()->getCurrentPoint();
         if (ItemListLayer* bar = game->getItemListLayer()) {
-            for (int i = 0; i < 6; ++i) state["bar"].push_back(bar->getSlot(i)->getTag());
+            // A bar whose scene file is missing has no slots to show.
+            for (int i = 0; i < bar->getSlotCount(); ++i) state["bar"].push_back(bar->getSlot(i)->getTag());
             state["selected"] = bar->getCurrentItemType();
         }
     }
@@ -136,6 +140,7 @@ json describeNodes() {
         const auto [file, path] = fileAndPath(node);
         const auto* widget = dynamic_cast<const eng::Widget*>(node);
         const eng::Vec2 p = node->getPosition();
+        const eng::Color3B c = node->getColor();
         list.push_back({{"file", file},
                         {"path", path},
                         {"rect", screenRect(node)},
@@ -145,7 +150,10 @@ json describeNodes() {
                         {"tag", node->getTag()},
                         {"touchable", widget && widget->isTouchEnabled()},
                         {"text", textOf(node)},
-                        {"picture", pictureOf(node)}});
+                        {"picture", pictureOf(node)},
+                        {"color", json::array({c.r, c.g, c.b})},
+                        {"scale", json::array({node->getScaleX(), node->getScaleY()})},
+                        {"rotation", node->getRotation()}});
     }
     return json{{"nodes", list}};
 }

@@ -34,9 +34,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.empty()) continue;
-        answer(driver.execute(line));
-    }
+    // Every line gets its answer, an empty one too, so a script can count.
+    while (std::getline(std::cin, line)) answer(driver.execute(line));
     return 0;
 }
