@@ -101,6 +101,46 @@ TEST_F(SavingTest, AKillAtAnyWriteNeverSpendsAnItemForNothing) {
     }
 }
 
+// A write that fails (a full disk) ends the save there: the key is not
+// spent on disk without the open door, and the next save writes it all.
+TEST_F(SavingTest, AFailedWriteEndsTheSaveAndTheNextSaveWritesEverything) {
+    action([] {
+        PM::getInstance()->getHint();
+        get("1021");
+    });
+    std::vector<std::string> written;
+    bool full = true;
+    eng::Files::setWriteGate([&](const std::string& path) {
+        written.push_back(std::filesystem::path(path).filename().string());
+        return !(full && written.back() == "Condition.csv");
+    });
+    action([] {
+        use("1021");
+        PM::getInstance()->complateCondition(PM::TOBIRA_OPENED);
+    });
+    EXPECT_EQ(written, std::vector<std::string>{"Condition.csv"}) << "nothing is written after the failed write";
+    EXPECT_TRUE(loggedWith("Condition.csv: not saved"));
+    EXPECT_NE(readSaved("Item.csv").find("1021,1,0"), std::string::npos) << "the key is still held on disk";
+
+    full = false;
+    written.clear();
+    action([] { get("1012"); });
+    EXPECT_EQ(written, (std::vector<std::string>{"Condition.csv", "Hint.csv", "Item.csv"}));
+    EXPECT_NE(readSaved("Condition.csv").find("2006,1"), std::string::npos);
+    EXPECT_NE(readSaved("Item.csv").find("1021,1,1"), std::string::npos);
+}
+
+TEST_F(SavingTest, WhatAKilledSaveLeftBehindIsRemovedAtStart) {
+    writeSaved("Item.csv.tmp", "1001,1");
+    writeSaved("settings.json.tmp", "{");
+    writeSaved("Item.csv", itemTable());
+    eng::Files::get().removeUnfinishedWrites();
+    EXPECT_FALSE(std::filesystem::exists(writable_ / "Item.csv.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(writable_ / "settings.json.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(writable_ / "Item.csv"));
+    EXPECT_TRUE(loggedWith("Item.csv.tmp"));
+}
+
 TEST_F(SavingTest, ADamagedSavedTableIsMendedFromTheDefaults) {
     // Rows 2003 and 2004 lost, a column header garbled in Item.csv.
     std::string conditions = conditionTable({2001, 2002});

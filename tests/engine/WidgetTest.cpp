@@ -157,6 +157,42 @@ TEST_F(WidgetTest, ATakenTouchIsSwallowedFromTheWidgetBeneath) {
     EXPECT_FALSE(b.empty());
 }
 
+// Two fingers on one button press it once: the second is taken, so it
+// reaches nothing beneath, and ignored until the first lifts.
+TEST_F(WidgetTest, AWidgetFollowsOneFingerAtATime) {
+    eng::Widget* below = panel(scene, {0, 0, 640, 1136});
+    eng::Widget* button = panel(scene, {100, 100, 200, 200});
+    Events events, beneath;
+    recordInto(button, events);
+    recordInto(below, beneath);
+
+    touch(Phase::Began, 150, 150, 0);
+    touch(Phase::Began, 200, 200, 1);
+    touch(Phase::Moved, 400, 400, 1);
+    touch(Phase::Ended, 150, 150, 0);
+    touch(Phase::Ended, 200, 200, 1);
+    EXPECT_EQ(events, (Events{TouchEvent::Began, TouchEvent::Ended}));
+    EXPECT_TRUE(beneath.empty());
+
+    // Once the first lifts, any finger presses it again.
+    events.clear();
+    touch(Phase::Began, 150, 150, 1);
+    touch(Phase::Ended, 150, 150, 1);
+    EXPECT_EQ(events, (Events{TouchEvent::Began, TouchEvent::Ended}));
+
+    // A widget taken off the screen mid-press forgets that finger.
+    events.clear();
+    touch(Phase::Began, 150, 150, 0);
+    button->retain();
+    button->removeFromParent();
+    scene->addChild(button);
+    button->release();
+    touch(Phase::Ended, 150, 150, 0);
+    touch(Phase::Began, 150, 150, 2);
+    touch(Phase::Ended, 150, 150, 2);
+    EXPECT_EQ(events, (Events{TouchEvent::Began, TouchEvent::Began, TouchEvent::Ended}));
+}
+
 TEST_F(WidgetTest, AHandlerMayReplaceItselfOrRemoveItsWidget) {
     eng::Widget* w = panel(scene, {0, 0, 100, 100});
     int calls = 0;

@@ -1,3 +1,4 @@
+#include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
 #include <nlohmann/json.hpp>
@@ -5,7 +6,10 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <variant>
 #include <unistd.h>
 
 namespace {
@@ -55,9 +59,54 @@ TEST_F(DriverTest, AnswersEveryCommandWithOneJsonLine) {
 
 TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheGameGoesOn) {
     auto d = showScene("shot.csb");
-    for (const std::string command : {"fly", "wait", "wait x", "tap 1", "shot", "type hello", "foreground"})
+    for (const std::string command : {"fly", "wait", "wait x", "tap 1", "shot", "type hello", "foreground", ""})
         EXPECT_TRUE(run(*d, command).contains("error")) << command;
+    // Bytes that are no UTF-8 are echoed escaped, in valid JSON.
+    EXPECT_EQ(run(*d, "fly\xff"), (json{{"error", "not UTF-8: fly\\xff"}}));
     EXPECT_EQ(run(*d, "wait 0.1"), (json{{"ok", true}}));
+}
+
+// A line is taken whole or not at all: trailing junk, a half number or a
+// word too many is an error, not a command done differently.
+TEST(DriverCommands, EachLineIsCheckedWhole) {
+    for (const char* line : {"wait 1", "wait 0.25", "wait 0", "tap 1 2", "tap -3.5 1e2", "down 1 2", "down 1 2 3",
+                             "up 1 2 0", "move  4\t5 ", "type", "type hello world", "shot a b.png", "state",
+                             "nodes", "background", "foreground", "state\r"})
+        EXPECT_TRUE(std::holds_alternative<drive::Command>(drive::parseCommand(line))) << line;
+    for (const char* line : {"", "   ", "\xff", "tap \xff 1", "wait 1x", "wait", "wait -1", "wait nan", "wait inf",
+                             "wait 1e300", "wait 1 2", "tap 1 2 3 4 5", "tap 1", "tap 1 2x", "tap 0x10 1",
+                             "down 1 2 3 4", "down 1 2 x", "down 1 2 -1", "down 1 2 1.5", "up 1 1e9", "state now",
+                             "nodes x", "shot", "shot   ", "fly", "Tap 1 2"})
+        EXPECT_TRUE(std::holds_alternative<std::string>(drive::parseCommand(line))) << line;
+
+    const auto tap = std::get<drive::Command>(drive::parseCommand("tap -3.5 1e2"));
+    EXPECT_EQ(tap.kind, drive::Command::Kind::Tap);
+    EXPECT_EQ(tap.x, -3.5f);
+    EXPECT_EQ(tap.y, 100.0f);
+    const auto down = std::get<drive::Command>(drive::parseCommand("down 1 2 3"));
+    EXPECT_EQ(down.finger, 3);
+    EXPECT_EQ(std::get<drive::Command>(drive::parseCommand("type  two  words")).text, "two  words");
+}
+
+// The program itself: every line, an empty or a broken one too, gets one
+// answer, and the driver goes on to the end of its input.
+TEST_F(DriverTest, TheProgramAnswersEveryLineWhateverItsBytes) {
+    const std::string script = (dir_ / "script").string();
+    std::ofstream(script, std::ios::binary) << "\xff\n\nwait 1x\nstate\n";
+    const std::string command = std::string(TOVRIN_DRIVE) + " --save-dir " + (dir_ / "save").string() +
+                                " --scene shot.csb --resources " TOVRIN_TEST_DATA "/scenes < " + script +
+                                " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(out);
+    std::vector<json> answers;
+    char line[65536];
+    while (std::fgets(line, sizeof line, out)) answers.push_back(json::parse(line));
+    EXPECT_EQ(::pclose(out), 0);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_TRUE(answers[0].contains("error"));
+    EXPECT_TRUE(answers[1].contains("error"));
+    EXPECT_TRUE(answers[2].contains("error"));
+    EXPECT_TRUE(answers[3].contains("scene"));
 }
 
 TEST_F(DriverTest, NodesDescribeTheSceneFileInDrawingOrder) {
@@ -74,6 +123,14 @@ TEST_F(DriverTest, NodesDescribeTheSceneFileInDrawingOrder) {
     EXPECT_TRUE((*ok)["touchable"].get<bool>());
     EXPECT_EQ((*ok)["text"], "OK");
     EXPECT_EQ((*ok)["position"], json::parse("[320.0, 300.0]"));
+    // A node's own tint, scale and turn, as the file sets them.
+    const json* flipped = nodeAt(nodes, "flipped");
+    ASSERT_TRUE(flipped);
+    EXPECT_EQ((*flipped)["color"], json::parse("[200, 100, 50]"));
+    EXPECT_EQ((*flipped)["scale"], json::parse("[-1.0, 0.5]"));
+    EXPECT_EQ((*flipped)["rotation"], 30.0);
+    EXPECT_EQ((*moon)["color"], json::parse("[255, 255, 255]"));
+    EXPECT_EQ((*moon)["scale"], json::parse("[2.0, 2.0]"));
 }
 
 // The sprite, the Chinese label and the button land where the file puts

@@ -170,3 +170,26 @@ TEST_F(MainRoadTest, TheEighthRabbitBehindTheDoorOpensTheBonusEnding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two fingers on the title's key start the game once: one sound, one pair
+// of banners, and the title music gone from the play screen.
+TEST_F(MainRoadTest, TwoFingersOnTheTitleStartTheGameOnce) {
+    saveWith({}, {});
+    start();
+    run("wait 5.5");
+    state();
+    run("down 320 568 0");
+    run("down 330 560 1");
+    run("up 320 568 0");
+    run("up 330 560 1");
+    EXPECT_EQ(state()["sounds"], json::array({"title_btn.mp3"}));
+    run("wait 60");
+    const json s = state();
+    EXPECT_EQ(s["scene"], "GameScene");
+    EXPECT_EQ(s["music"], "bgm_game.mp3");
+    EXPECT_EQ(std::count(s["host"].begin(), s["host"].end(), json("showFooterBanner")), 1);
+}
+
+}  // namespace
