@@ -28,6 +28,7 @@ public:
     // Made, and already on the current screen at z 100.
     static FrameLayer* createWithText(FrameType type, const std::string& text, const std::string& icon);
     bool initWithText(FrameType type, const std::string& text, const std::string& icon);
+    using BaseLayer::init;
     bool init(FrameType type, const std::string& text, const std::string& icon) { return initWithText(type, text, icon); }
     ~FrameLayer() override;
 

@@ -19,6 +19,7 @@ public:
     };
 
     static BonusListLayer* create() { return eng::create<BonusListLayer>(); }
+    using BaseLayer::init;
     bool init() override;
 
     // Bonus items found: rows from 1101 up whose item is got.

@@ -12,6 +12,7 @@
 class ItemListLayer : public BaseLayer {
 public:
     static ItemListLayer* create() { return eng::create<ItemListLayer>(); }
+    using BaseLayer::init;
     bool init() override;
 
     void addItem(int type, bool show);

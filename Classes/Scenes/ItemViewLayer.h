@@ -14,6 +14,7 @@ class ItemViewLayer : public BaseLayer {
 public:
     static ItemViewLayer* createWithItemType(int type) { return eng::create<ItemViewLayer>(type); }
     bool initWithItemType(int type);
+    using BaseLayer::init;
     bool init(int type) { return initWithItemType(type); }
     ItemViewLayer();
     ~ItemViewLayer() override;

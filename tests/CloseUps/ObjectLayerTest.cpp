@@ -25,6 +25,7 @@ struct Spots : ObjectLayer {
     eng::Widget* bonus = nullptr;
     int gain = IM::KEY;
     int location = BonusListLayer::TOBIRA;
+    using ObjectLayer::init;
     bool init() override {
         if (!ObjectLayer::init(eng::Rect{0, 0, 640, 736})) return false;
         auto* front = eng::Widget::create();

@@ -15,6 +15,7 @@ using BaseLayerTest = EngineFixture;
 // A layer that counts what reaches it.
 struct Probe : eng::ColorLayer {
     int began = 0;
+    using eng::ColorLayer::init;
     bool init() override {
         eng::ColorLayer::init(eng::Color4B{0, 0, 0, 0});
         auto* l = eng::TouchListener::create();

@@ -12,6 +12,7 @@ namespace {
 // A close-up that counts its reloads.
 struct Probe : ObjectLayer {
     int loads = 0;
+    using ObjectLayer::init;
     bool init() override {
         if (!ObjectLayer::init(eng::Rect{0, 0, 640, 736})) return false;
         auto* front = eng::Widget::create();
