@@ -76,9 +76,7 @@ class DamagedSaveTest : public ManagerFixture, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        writeDefault("Condition.csv", conditionTable());
-        writeDefault("Item.csv", itemTable());
-        writeDefault("Hint.csv", "id,text,fileName,conditionId,conditionKey,isOpen\n3000,look around,,2006,,0");
+        writeDefaultTables();
         writeSaved("Condition.csv", soundConditions());
         writeSaved("Item.csv", soundItems());
     }
@@ -170,6 +168,22 @@ TEST_F(ManagerFixture, ASoundSaveIsReadAsItIsAndNotRewritten) {
     EXPECT_TRUE(PM::getInstance()->isComplete(PM::GAME_CLEARED));
     EXPECT_EQ(writes, 0);
     EXPECT_FALSE(loggedWith("Condition.csv: the"));
+}
+
+}  // namespace
+
+namespace {
+
+// A hint's text torn inside a character is shown from the default copy;
+// its unlock flag, sound, is kept.
+TEST_F(ManagerFixture, AHintTextThatIsNoUtf8ComesFromTheDefault) {
+    const std::string header = "id,text,fileName,conditionId,conditionKey,isOpen";
+    writeDefault("Hint.csv", header + "\n3000,月见,,2006,,0\n3001,兔子,,2007,,0");
+    writeSaved("Hint.csv", header + "\n3000,\xe6\x9c,,2006,,1\n3001,兔子,,2007,,0");
+    Hint* first = Hint::createWithId("3000");
+    EXPECT_EQ(first->getHintText(), "月见");
+    EXPECT_TRUE(first->isOpen());
+    EXPECT_TRUE(loggedWith("Hint.csv: the saved copy id 3000, column text"));
 }
 
 }  // namespace

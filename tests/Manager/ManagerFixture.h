@@ -36,6 +36,12 @@ protected:
     void writeSaved(const std::string& name, const std::string& text) {
         std::ofstream(writable_ / name, std::ios::binary) << text;
     }
+    // The three default tables, small: every condition and item, one hint.
+    void writeDefaultTables() {
+        writeDefault("Condition.csv", conditionTable());
+        writeDefault("Item.csv", itemTable());
+        writeDefault("Hint.csv", "id,text,fileName,conditionId,conditionKey,isOpen\n3000,look around,,2006,,0");
+    }
     std::string readSaved(const std::string& name) const { return eng::Files::readAll((writable_ / name).string()); }
 
 

@@ -20,9 +20,7 @@ class SavingTest : public ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        writeDefault("Condition.csv", conditionTable());
-        writeDefault("Item.csv", itemTable());
-        writeDefault("Hint.csv", "id,text,fileName,conditionId,conditionKey,isOpen\n3000,look around,,2006,,0");
+        writeDefaultTables();
     }
 
     // One player action: everything happens inside one frame.
