@@ -135,7 +135,9 @@ Result repair(const std::vector<std::string>& saved, const Table& shape) {
         CsvData::Row rebuilt;
         rebuilt.reserve(shape.keys.size());
         bool cutShort = false;
-        for (std::size_t k = 0; k < shape.keys.size(); ++k) {
+        // A row's id is its first cell, whatever the header calls it.
+        rebuilt.push_back(id);
+        for (std::size_t k = 1; k < shape.keys.size(); ++k) {
             if (!column[k]) {
                 rebuilt.push_back(fallback[k]);  // the whole column is missing, said above
                 continue;
