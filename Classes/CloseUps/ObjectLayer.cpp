@@ -102,7 +102,7 @@ void ObjectLayer::setBonusGameItem(int location, Widget* widget) {
                                         if (Node* layer = SceneManager::getInstance()->currentLayer)
                                             layer->addChild(ItemViewLayer::createWithItemType(location));
                                         widget->stopAllActions();
-                                        if (BonusListLayer::getGingerCount() == 8) {
+                                        if (BonusListLayer::getGingerCount() == ItemManager::BONUS_ITEM_COUNT) {
                                             // The eighth rabbit: on to the bonus ending.
                                             GameManager::getInstance()->createTouchBlockLayer(2);
                                             GameManager::getInstance()->beginIgnoringInteractionEvents(2);

@@ -40,6 +40,17 @@ public:
         YUMIYA_ARROW = 1024,
     };
 
+    // The ranges of the item table: the puzzle items that go into the bar,
+    // the rows that only keep the numbering, and the eight bonus rabbits.
+    static constexpr int FIRST_PUZZLE_ITEM = COIN1;
+    static constexpr int LAST_PUZZLE_ITEM = YUMIYA_ARROW;
+    static constexpr int FIRST_BONUS_ITEM = 1101;
+    static constexpr int LAST_BONUS_ITEM = 1108;
+    static constexpr int BONUS_ITEM_COUNT = LAST_BONUS_ITEM - FIRST_BONUS_ITEM + 1;
+    static constexpr bool isBonusItem(int type) { return type >= FIRST_BONUS_ITEM && type <= LAST_BONUS_ITEM; }
+    // An item that can stand in the bar: anything below the bonus range.
+    static constexpr bool isBarItem(int type) { return type >= FIRST_PUZZLE_ITEM && type < FIRST_BONUS_ITEM; }
+
     struct fileName {
         static inline const std::string COIN1 = "coin.jpg";
         static inline const std::string COIN2 = "coin.jpg";

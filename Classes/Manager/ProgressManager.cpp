@@ -5,6 +5,7 @@
 #include "Common/CsvConstants.h"
 #include "Common/CsvData.h"
 #include "Manager/CsvManager.h"
+#include "Manager/ItemManager.h"
 #include "engine/Log.h"
 
 namespace Keys = CsvConstants::Keys;
@@ -131,7 +132,7 @@ void ProgressManager::resetGingerBread() {
     fusumaValues = {100, 200};
     if (CsvData* items = CsvManager::getInstance()->getCsvData(Files::ITEM)) {
         for (const std::string& id : items->getValues(Keys::ID))
-            if (Velk::Common::stoi(id) > 1100) items->setValue(id, Keys::Item::IS_GET, "0");
+            if (ItemManager::isBonusItem(Velk::Common::stoi(id))) items->setValue(id, Keys::Item::IS_GET, "0");
     }
     CsvManager::getInstance()->saveAll();
 }

@@ -36,7 +36,7 @@ int BonusListLayer::getGingerCount() {
     int count = 0;
     for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) {
         Item* item = Item::createWithId(id);
-        if (item->getItemId() >= 1101 && item->isGet()) ++count;
+        if (ItemManager::isBonusItem(item->getItemId()) && item->isGet()) ++count;
     }
     return count;
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "Common/BaseLayer.h"
+#include "Manager/ItemManager.h"
 #include "engine/Widgets.h"
 
 class BonusListLayer : public BaseLayer {
 public:
+    // A bonus spot's number is the number of the rabbit found there.
     enum LocationType : int {
-        BOX_MEAT_BUN = 1101,
+        BOX_MEAT_BUN = ItemManager::FIRST_BONUS_ITEM,
         TOBIRA = 1102,
         KAGUYA_SHAMISEN_VIEW = 1103,
         SOBA = 1104,
@@ -17,12 +19,13 @@ public:
         WINDOW = 1107,
         SUSHI = 1108,
     };
+    static_assert(SUSHI == ItemManager::LAST_BONUS_ITEM);
 
     static BonusListLayer* create() { return eng::create<BonusListLayer>(); }
     using BaseLayer::init;
     bool init() override;
 
-    // Bonus items found: rows from 1101 up whose item is got.
+    // Bonus rabbits found: rows of the bonus range whose item is got.
     static int getGingerCount();
     void addGinger(int location);
 

@@ -6,6 +6,7 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
@@ -36,7 +37,7 @@ void toTitle() { SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE,
 bool ClearScene::init() {
     if (!Velk::Scene::init()) return false;
     // Counted before the rabbits hide again for the next visit.
-    allGinger = BonusListLayer::getGingerCount() == 8;
+    allGinger = BonusListLayer::getGingerCount() == ItemManager::BONUS_ITEM_COUNT;
     createButtons();
     hideBanners();
     SoundManager::getInstance()->stopMusic();

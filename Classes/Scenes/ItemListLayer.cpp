@@ -65,7 +65,7 @@ void ItemListLayer::setupItemObjects() {
 void ItemListLayer::setItems() {
     // Bonus items never enter the bar.
     for (const auto& item : items)
-        if (item->isGet() && !item->isUse() && item->getItemId() <= 1099) addItem(item->getItemId(), false);
+        if (item->isGet() && !item->isUse() && ItemManager::isBarItem(item->getItemId())) addItem(item->getItemId(), false);
 }
 
 void ItemListLayer::addItem(int type, bool show) {

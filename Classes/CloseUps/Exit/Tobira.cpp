@@ -67,7 +67,7 @@ void Tobira::setupDoor() {
     Condition* cleared = PM::getInstance()->getCondition(PM::GAME_CLEARED);
     Counted<Condition> heldCleared(cleared);
     Counted<Item> key(IM::getInstance()->getItem(IM::KEY));
-    Counted<Item> rabbit(Item::createWithId("1102"));
+    Counted<Item> rabbit(IM::getInstance()->getItem(BonusListLayer::TOBIRA));
     setWidgetEvent(open_, [this, heldCleared, key, rabbit] {
         if (open_->getOpacity() == 0 && key->isUse()) {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_OLD, 1.0f);

@@ -7,6 +7,7 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
+#include "Scenes/BonusListLayer.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
 
@@ -102,8 +103,8 @@ void HomeLayer::loadLayer() {
     show(FRONT, Name::PC, done(PM::PC_OPENED));
     show(FRONT, Name::MOON, racketUsed);
     show(FRONT, Name::BALLOON, !got(IM::KEY));
-    show(RIGHT, Name::OBJ, cleared && !got(1107));
-    show(RIGHT, Name::BONUS, cleared && !got(1104));
+    show(RIGHT, Name::OBJ, cleared && !got(BonusListLayer::WINDOW));
+    show(RIGHT, Name::BONUS, cleared && !got(BonusListLayer::SOBA));
     show(LEFT, Name::BOX, got(IM::BOX));
     show(LEFT, Name::RIGHT, !got(IM::UCHIWA));
     show(LEFT, Name::LEFT, !got(IM::HANKO));
