@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "CloseUps/Panels/PanelEntries.h"
 #include "Common/Constants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
@@ -36,6 +37,7 @@ bool AppDelegate::didFinishLaunching() {
         eng::log("%s", path.c_str());
         eng::Files::get().addSearchPath(path);
     }
+    ProgressManager::setPanelReset(PanelEntries::resetAll);
     // The first scene starts without a fade.
     eng::Director::get().runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;

@@ -13,9 +13,9 @@ namespace Files = CsvConstants::FileName;
 
 namespace {
 
-std::vector<std::function<void()>>& panelResets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
+std::function<void()>& panelReset() {
+    static std::function<void()> reset;
+    return reset;
 }
 
 std::function<void(Hint*)>& hintPresenter() {
@@ -114,7 +114,7 @@ std::string ProgressManager::getFusumaFileName(FusumaType type) const {
 
 void ProgressManager::resetAllData() {
     fusumaValues = {100, 200};
-    for (const auto& reset : panelResets()) reset();
+    if (panelReset()) panelReset()();
     auto* cache = CsvManager::getInstance();
     CsvData* hints = cache->getCsvData(Files::HINT);
     CsvData* items = cache->getCsvData(Files::ITEM);
@@ -137,6 +137,6 @@ void ProgressManager::resetGingerBread() {
     CsvManager::getInstance()->saveAll();
 }
 
-void ProgressManager::addPanelReset(std::function<void()> reset) { panelResets().push_back(std::move(reset)); }
+void ProgressManager::setPanelReset(std::function<void()> reset) { panelReset() = std::move(reset); }
 
 void ProgressManager::setHintPresenter(std::function<void(Hint*)> present) { hintPresenter() = std::move(present); }

@@ -81,9 +81,9 @@ public:
     // When the ending starts: the bonus items can be found again.
     void resetGingerBread();
 
-    // Each answer panel keeps its live entry in a class-wide table; it
-    // registers here how that table goes back to its start for a new game.
-    static void addPanelReset(std::function<void()> reset);
+    // The answer panels keep their live entries in class-wide tables; the
+    // game registers at start how all of them go back to where they start.
+    static void setPanelReset(std::function<void()> reset);
     // Where a hint is shown when it is unlocked (the hint view registers it).
     static void setHintPresenter(std::function<void(Hint*)> present);
 

@@ -1,5 +1,6 @@
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
+#include "CloseUps/Panels/PanelEntries.h"
 #include "CloseUps/Room/HomeLayer.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -149,6 +150,19 @@ TEST_F(HomeLayerTest, BottlesAndGridMirrorTheirLocks) {
     EXPECT_EQ(bottle1->getFile(), Fusuma::getFileName(Fusuma::CORRECT_COLOR_TYPES[0]));
     EXPECT_EQ(cell->getColor(), DrawerInput::getDraweeColor(DrawerInput::CORRECT_PASSWORDS[3][0]));
     EXPECT_EQ(cell->getTag(), DrawerInput::RED) << "the tag keeps the live entry";
+}
+
+// A new game puts the live entries back, through the one list the game
+// registers at start.
+TEST_F(HomeLayerTest, ANewGamePutsTheMirroredLocksBack) {
+    PM::setPanelReset(PanelEntries::resetAll);
+    Fusuma::currentColorTypes = Fusuma::CORRECT_COLOR_TYPES;
+    DrawerInput::currentPasswords[3][0] = DrawerInput::RED;
+    PM::getInstance()->resetAllData();
+    EXPECT_EQ(Fusuma::currentColorTypes, Fusuma::DEFAULT_COLOR_TYPES);
+    EXPECT_EQ(DrawerInput::currentPasswords, DrawerInput::DEFAULT_PASSWORDS);
+    HomeLayer* r = room();
+    EXPECT_EQ(node(r, FRONT, "4")->getChildByName("1")->getColor(), DrawerInput::getDraweeColor(DrawerInput::WHITE));
 }
 
 TEST_F(HomeLayerTest, TheSlidingPanelPicturesFollowTheirValues) {

@@ -73,7 +73,7 @@ TEST_F(ProgressManagerTest, SlidingPanelValuesNameTheirPicture) {
 
 TEST_F(ProgressManagerTest, ANewGameClearsEverythingAndEveryPanelsEntry) {
     int resets = 0;
-    PM::addPanelReset([&] { ++resets; });
+    PM::setPanelReset([&] { ++resets; });
     pm()->complateCondition(PM::BOX_OPENED);
     Item::createWithId("1004")->obtainItem();
     Item::createWithId("1004")->use();

@@ -1,12 +1,5 @@
 #include "CloseUps/Panels/Fusuma.h"
 
-#include "Manager/ProgressManager.h"
-
-namespace {
-// A new game puts the bottles back in their first order.
-const bool registered = (ProgressManager::addPanelReset([] { Fusuma::currentColorTypes = Fusuma::DEFAULT_COLOR_TYPES; }), true);
-}  // namespace
-
 const std::string& Fusuma::getFileName(int colour) {
     switch (colour) {
         case COLOR_BLUE: return BLUE;
