@@ -83,6 +83,9 @@ class Renderer:
         for name, lights in self.lights.items():
             for light in lights:
                 light.hide_render = name != side_name
+        for obj in bpy.data.objects:
+            if "lamp_of" in obj:
+                obj.hide_render = obj["lamp_of"] != self.sides[side_name].frame.name
         if camera:
             frame = self.sides[side_name].frame
             bpy.context.scene.camera = stage.camera(frame, camera.location, camera.target, camera.lens)

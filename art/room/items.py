@@ -585,7 +585,7 @@ def rice_paddle():
     """A wooden rice paddle with a few grains still on it."""
     m = Model("ricePaddle", turn=(8, 38, -14))
     # Its grain runs down the length, broad enough to read as wood.
-    wood = M.wood("paddle wood", (0.62, 0.45, 0.25), (0.86, 0.7, 0.47), grain=(2.5, 2.5, 0.4))
+    wood = M.wood("paddle wood", (0.62, 0.45, 0.25), (0.86, 0.7, 0.47))
     # An oval blade (centre, half-width, half-height) on a handle that
     # widens a little to its end; they meet where the oval is handle-wide.
     cz, rx, rz, neck, end = 0.17, 0.085, 0.16, 0.024, 0.3

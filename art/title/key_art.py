@@ -197,7 +197,7 @@ def mochi_pounding():
     """Two rabbits at the mortar: one swings the mallet up, the other waits
     with its paws out to turn the mochi."""
     x, y = MORTAR
-    usu = M.wood("mortar", (0.3, 0.16, 0.07), (0.55, 0.34, 0.16), grain=(2.5, 2.5, 0.3))
+    usu = M.wood("mortar", (0.3, 0.16, 0.07), (0.55, 0.34, 0.16))
     # A log, waisted a little, hollowed into a bowl at the top, and
     # bound with two lacquered hoops so that it reads as turned wood.
     lathe("mortar", [(0, 0.0), (0.15, 0.0), (0.165, 0.03), (0.14, 0.13), (0.15, 0.24), (0.17, 0.29),
@@ -211,7 +211,7 @@ def mochi_pounding():
     P.rabbit("turner", (x + 0.3, y + 0.02, 0.05), turn=-72, scale=1.22, pose="stand")
     # The mallet, held at the pounder's paws and raised over the mortar.
     grip, top = (x - 0.22, y - 0.03, 0.22), (x - 0.08, y - 0.01, 0.64)
-    handle = M.wood("mallet", (0.5, 0.32, 0.16), (0.72, 0.52, 0.3), grain=(1, 1, 3))
+    handle = M.wood("mallet", (0.5, 0.32, 0.16), (0.72, 0.52, 0.3))
     tube("mallet handle", [grip, top], 0.016, handle)
     lean = math.degrees(math.atan2(top[0] - grip[0], top[2] - grip[2]))
     # The head's axis is square to the handle, so its face comes down on the mochi.

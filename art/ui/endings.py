@@ -91,8 +91,9 @@ def _mists():
     return (night.mist(300, 640, 300, 34, [(90, 30, 250)])
             + night.raccoon_dog(*TANUKI)
             + night.mist(720, 1030, 300, 30, [(-80, 26, 260), (40, 52, 190)])
-            + night.mist(200, 1250, 360, 30, [(120, 26, 300)])
-            + night.mist(780, 1300, 280, 28, [(-60, 24, 240)]))
+            # Along the hills, wide of the ending's words (see WORDS_CLEAR).
+            + night.mist(20, 1250, 340, 30, [(40, 26, 300)])
+            + night.mist(915, 1300, 300, 28, [(20, 24, 250)]))
 
 
 def _garden():
@@ -104,12 +105,13 @@ def _garden():
             f'fill="{NIGHT["garden"]}"/>'
             + night.pond(*POND, moon_x=MOON[0])
             + night.stone_lantern(270, 1650, 150)
-            + night.pampas(430, 1700, 520, 0.6, seed=1, plumes=6, scale=1.4)
-            + night.pampas(890, 1700, 470, -0.5, seed=2, plumes=5, scale=1.3)
-            + night.pampas(355, 1710, 300, 0.4, seed=3, plumes=3)
-            + night.pampas(960, 1710, 280, -0.4, seed=4, plumes=3)
-            + night.pampas(230, 1710, 420, 0.5, seed=7, plumes=4, scale=1.2)
-            + night.pampas(1070, 1710, 400, -0.6, seed=8, plumes=4, scale=1.2))
+            # The clumps stand wide of the ending's words and its hint.
+            + night.pampas(330, 1700, 520, 0.2, seed=1, plumes=6, scale=1.4)
+            + night.pampas(990, 1700, 470, -0.2, seed=2, plumes=5, scale=1.3)
+            + night.pampas(205, 1710, 300, 0.1, seed=3, plumes=3)
+            + night.pampas(1040, 1710, 280, -0.1, seed=4, plumes=3)
+            + night.pampas(120, 1710, 420, 0.3, seed=7, plumes=4, scale=1.2)
+            + night.pampas(1120, 1710, 400, -0.4, seed=8, plumes=4, scale=1.2))
 
 
 def _veranda():
@@ -469,7 +471,10 @@ def sentence():
         _text(212, 26, "月亮上的兔子们捣着年糕为你庆祝。", paper),
         _text(246, 21, "The princess was a raccoon dog in disguise,", gold),
         _text(274, 21, "and the moon's rabbits pound mochi for you.", gold),
-        _hint(318, "点击继续 · Tap to continue"),
+        # The hint lies where the thanks panel comes in: the panel, drawn
+        # over the words, covers it as it fades in, so the hint is gone
+        # once a tap no longer goes on.
+        _hint(HINT_Y - SENTENCE_BAND[0], "点击继续 · Tap to continue"),
     ])
 
 
@@ -494,6 +499,8 @@ KEY_Y = 60
 WIDE_KEY = (300, layout.BUTTON["size"][1])
 # At the screen's foot, clear of the words above.
 PANEL_CENTRE_Y = 130
+# The ending's hint, from the screen's top: on the panel's middle line.
+HINT_Y = SCREEN[1] - PANEL_CENTRE_Y + 7
 
 
 def wide_key(pressed):
@@ -673,6 +680,11 @@ def check():
     panel_top = PANEL_CENTRE_Y + PANEL.picture_size[1] / 2
     top, height = SENTENCE_BAND
     assert SCREEN[1] - top - height >= panel_top, "the ending's words and panel overlap"
+    # The hint's words, about 340 x 24 points round their baseline, lie on
+    # the panel's paper (its body, centred by the picture's middle).
+    body_middle = SCREEN[1] - (PANEL_CENTRE_Y - PANEL.picture_size[1] / 2 + PANEL.body_origin[0] + PANEL.height / 2)
+    assert abs(HINT_Y - 8 - body_middle) + 12 <= PANEL.height / 2 - 20 and 170 <= PANEL.width / 2 - 20, \
+        "the thanks panel must cover the ending's hint"
     assert min(WIDE_KEY) >= layout.MIN_TAP
     assert WIDE_KEY[0] >= layout.BUTTON["size"][0], "the title key must cover the review key under it"
 

@@ -283,8 +283,10 @@ def stone_lantern(cx, base, size):
 
 def rabbit(cx, feet, size, facing=1, pose="sit", gid="fur"):
     """One of the round white rabbits, sitting, in three-quarter view: a
-    plump body, a round head, long ears lined with pink, dark eyes, rosy
-    cheeks and the vermilion scarf every mischievous rabbit wears. size is
+    plump body, a round head three quarters its width, ears as long as the
+    head is wide, lined with pink, red eyes, rosy cheeks, a pink nose, and
+    the vermilion scarf every mischievous rabbit wears: the room's toy
+    rabbit, drawn flat. size is
     its height to the ear tips; facing 1 looks right, -1 left. pose sets
     the paws: "sit" (folded at the chest), "wave" (one raised), "cheer"
     (both raised), "hold" (held out in front, for something to carry),
@@ -293,8 +295,8 @@ def rabbit(cx, feet, size, facing=1, pose="sit", gid="fur"):
     s = size / 100
     fur, shade, ink = f"url(#{gid})", PALETTE["fur_shade"], PALETTE["ink"]
     line = f'stroke="{shade}" stroke-width="1.6"'
-    ear = (f'<ellipse cx="0" cy="-20" rx="7.5" ry="21" fill="{fur}" {line}/>'
-           f'<ellipse cx="0" cy="-19" rx="3.6" ry="15" fill="{PALETTE["blush"]}"/>')
+    ear = (f'<ellipse cx="0" cy="-15" rx="7" ry="19" fill="{fur}" {line}/>'
+           f'<ellipse cx="0" cy="-14" rx="3.4" ry="13.5" fill="{PALETTE["blush"]}"/>')
     paws = {
         "sit": [(-10, -38, 0), (12, -38, 0)],
         "wave": [(-10, -38, 0), (36, -86, -35)],
@@ -311,23 +313,24 @@ def rabbit(cx, feet, size, facing=1, pose="sit", gid="fur"):
         f'<ellipse cx="0" cy="-27" rx="30" ry="27" fill="{fur}" {line}/>'                  # body
         f'<ellipse cx="-13" cy="-3" rx="11" ry="5.5" fill="{fur}" {line}/>'                # feet
         f'<ellipse cx="14" cy="-3" rx="11" ry="5.5" fill="{fur}" {line}/>'
-        f'<g transform="translate(-3 -77) rotate(-16)">{ear}</g>'
-        f'<g transform="translate(12 -78) rotate(14)">{ear}</g>'
-        f'<circle cx="5" cy="-62" r="22" fill="{fur}" {line}/>'                            # head
+        f'<g transform="translate(-2 -72) rotate(-12)">{ear}</g>'
+        f'<g transform="translate(12 -73) rotate(12)">{ear}</g>'
+        f'<ellipse cx="5" cy="-58" rx="23" ry="21.5" fill="{fur}" {line}/>'               # head
         # The scarf: a band under the chin, its knot's tail flying behind.
-        f'<path d="M-15 -45 Q5 -36 24 -46" fill="none" stroke="{PALETTE["vermilion"]}" stroke-width="7" '
+        f'<path d="M-15 -42 Q5 -33 24 -43" fill="none" stroke="{PALETTE["vermilion"]}" stroke-width="7" '
         'stroke-linecap="round"/>'
-        f'<path d="M-12 -43 q-8 6 -14 14" fill="none" stroke="{PALETTE["vermilion"]}" stroke-width="5.5" '
+        f'<path d="M-12 -40 q-8 6 -14 14" fill="none" stroke="{PALETTE["vermilion"]}" stroke-width="5.5" '
         'stroke-linecap="round"/>'
-        f'<path d="M-15 -45 Q5 -36 24 -46" fill="none" stroke="{PALETTE["vermilion_light"]}" stroke-width="1.6" '
+        f'<path d="M-15 -42 Q5 -33 24 -43" fill="none" stroke="{PALETTE["vermilion_light"]}" stroke-width="1.6" '
         'opacity="0.8" stroke-linecap="round"/>'
-        f'<ellipse cx="1" cy="-63" rx="3" ry="3.8" fill="{ink}"/>'                          # eyes
-        f'<ellipse cx="17" cy="-63" rx="2.6" ry="3.6" fill="{ink}"/>'
-        f'<circle cx="2" cy="-64.5" r="1" fill="{PALETTE["paper"]}"/>'
-        f'<circle cx="17.8" cy="-64.5" r="0.9" fill="{PALETTE["paper"]}"/>'
-        f'<ellipse cx="-6" cy="-54" rx="5" ry="3" fill="{PALETTE["blush"]}" opacity="0.85"/>'
-        f'<ellipse cx="23" cy="-54" rx="4" ry="3" fill="{PALETTE["blush"]}" opacity="0.85"/>'
-        f'<path d="M7.5 -56 q1.5 1.8 3 0" fill="none" stroke="{ink}" stroke-width="1.2" stroke-linecap="round"/>'
+        f'<ellipse cx="0.5" cy="-59" rx="3.6" ry="4" fill="{PALETTE["rabbit_eye"]}"/>'                  # eyes
+        f'<ellipse cx="17" cy="-59" rx="3.2" ry="3.8" fill="{PALETTE["rabbit_eye"]}"/>'
+        f'<circle cx="1.6" cy="-60.6" r="1.1" fill="{PALETTE["paper"]}"/>'
+        f'<circle cx="18" cy="-60.6" r="1" fill="{PALETTE["paper"]}"/>'
+        f'<ellipse cx="-6" cy="-50" rx="5" ry="3" fill="{PALETTE["blush"]}" opacity="0.85"/>'
+        f'<ellipse cx="23" cy="-50" rx="4" ry="3" fill="{PALETTE["blush"]}" opacity="0.85"/>'
+        f'<ellipse cx="9" cy="-53" rx="2.2" ry="1.7" fill="{PALETTE["blush"]}"/>'                 # nose
+        f'<path d="M7.5 -50.5 q1.5 1.8 3 0" fill="none" stroke="{ink}" stroke-width="1.1" stroke-linecap="round"/>'
         + paw_marks)
     return f'<g transform="translate({cx} {feet}) scale({facing * s:.3f} {s:.3f})">{body}</g>'
 

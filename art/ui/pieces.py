@@ -152,7 +152,9 @@ def peeking_rabbit(cx, cy):
             f'<g transform="rotate(10 9 -14) translate(9 0)">{ear}</g>'
             f'<ellipse cx="0" cy="0" rx="26" ry="22" fill="{PALETTE["fur"]}" stroke="{PALETTE["fur_shade"]}" '
             f'stroke-width="1"/>'
-            f'<circle cx="-9" cy="-5" r="2.6" fill="{PALETTE["ink"]}"/><circle cx="9" cy="-5" r="2.6" fill="{PALETTE["ink"]}"/>'
+            # Red eyes with a glint, like the room's toy rabbits.
+            f'<circle cx="-9" cy="-5" r="2.9" fill="{PALETTE["rabbit_eye"]}"/><circle cx="9" cy="-5" r="2.9" fill="{PALETTE["rabbit_eye"]}"/>'
+            f'<circle cx="-8.2" cy="-6.2" r="0.9" fill="{PALETTE["paper"]}"/><circle cx="9.8" cy="-6.2" r="0.9" fill="{PALETTE["paper"]}"/>'
             f'<ellipse cx="-16" cy="1" rx="4.5" ry="3" fill="{PALETTE["blush"]}" opacity="0.8"/>'
             f'<ellipse cx="16" cy="1" rx="4.5" ry="3" fill="{PALETTE["blush"]}" opacity="0.8"/>'
             f'<ellipse cx="0" cy="0" rx="2" ry="1.5" fill="{PALETTE["blush"]}"/></g>')

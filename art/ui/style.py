@@ -22,10 +22,11 @@ PALETTE = {
     "gold": "#d3a94f",
     "gold_light": "#f5de97",
     "gold_dark": "#8f6a28",
-    # The rabbits: white fur, pink ears and cheeks, dark eyes.
+    # The rabbits: white fur, pink ears and cheeks, red eyes.
     "fur": "#fbf8f2",
     "fur_shade": "#ddd6cb",
     "blush": "#f2a5a8",
+    "rabbit_eye": "#b8283a",   # the glossy red of the room's toy rabbits' eyes
     # The one tool drawn: a cutter's blade.
     "steel": "#d4d9e3",
     "steel_dark": "#7f889c",

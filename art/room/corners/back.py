@@ -69,7 +69,7 @@ def build(side):
     # as turned a quarter clockwise; its bow stands out of the keyhole.
     for state, turn in (("key_in", 90), ("key_turned", 180)):
         with side.part(state):
-            P.brass_key(state, (KEYHOLE[0], HALF - 0.07, KEYHOLE[1]), rotation=(90, turn, 0), parent=side.frame)
+            P.brass_key(state, (KEYHOLE[0], HALF - 0.076, KEYHOLE[1]), rotation=(90, turn, 0), parent=side.frame)
     with side.part("screens_shut"):
         _screens(0.0)
     with side.part("screens_open"):
@@ -79,10 +79,10 @@ def build(side):
     for i, number in enumerate(START_ORDER):
         with side.part(f"bottle_slot_{i + 1}"):
             colour_name, colour, pattern = BOTTLES[number - 1]
-            P.bottle(f"bottle {i + 1}", (0.72 + i * 0.14, BOTTLE_Y, 0.05), colour, pattern, scale=1.2, parent=side.frame)
+            P.bottle(f"bottle {i + 1}", (0.74 + i * 0.18, BOTTLE_Y, 0.05), colour, pattern, scale=1.35, parent=side.frame)
     for number, (colour_name, colour, pattern) in enumerate(BOTTLES, start=1):
         with side.part(f"bottle_{number}"):
-            P.bottle(f"bottle {colour_name}", (0, 0.5, 0.05), colour, pattern, scale=1.2, parent=side.frame)
+            P.bottle(f"bottle {colour_name}", (0, 0.5, 0.05), colour, pattern, scale=1.35, parent=side.frame)
 
 
 def _cabinet():
@@ -170,7 +170,7 @@ def _exit_door(swing):
     w = x1 - x0
     hinge = empty("exit door hinge", (x0, HALF, 0), (0, 0, swing))
     start = len(_current[-1])
-    dark = M.wood("door wood", (0.16, 0.08, 0.04), (0.32, 0.18, 0.09), grain=(1, 8, 1))
+    dark = M.wood("door wood", (0.16, 0.08, 0.04), (0.32, 0.18, 0.09), boards=0.2)
     frame = M.lacquer("door frame", (0.35, 0.05, 0.04))
     box("exit door", (w, 0.06, z1 - z0), (w / 2, 0.03, (z0 + z1) / 2), dark, bevel=0.012)
     for k in range(3):
@@ -186,7 +186,7 @@ def _exit_door(swing):
 def _night_garden():
     """What the open door shows: the veranda under the eaves, its rail,
     and the garden asleep under the full moon."""
-    boards = M.wood("veranda", (0.3, 0.2, 0.12), (0.5, 0.36, 0.22), grain=(8, 1, 1))
+    boards = M.wood("veranda", (0.3, 0.2, 0.12), (0.5, 0.36, 0.22))
     for k in range(6):
         box("back veranda board", (2.6, 0.14, 0.05), (0.05, HALF + 0.2 + k * 0.145, 0.025), boards, bevel=0.006)
     post = M.wood("post")

@@ -6,7 +6,8 @@ import math
 
 from ..kit import materials as M
 from ..kit import props as P
-from ..kit.shapes import box, cylinder, slab, sphere, torus
+from ..kit import stage
+from ..kit.shapes import box, cylinder, empty, parent_all, slab, sphere, torus
 from . import HALF
 from .shell import LINTEL_Z, wall
 
@@ -25,9 +26,10 @@ def build(side):
         _sill()
         _veranda()
         P.cushion("desk cushion", (-1.3, 1.05, 0.05), turn=8, colour=(0.2, 0.28, 0.55), parent=side.frame)
-        _andon("andon", (0.1, 1.78))
+        _andon("andon", (0.1, 1.78), side.frame)
     with side.part("desk"):
         _desk()
+        _laptop_stand()
         _grid_holes()
     with side.part("tv_corner"):
         _tv_corner()
@@ -36,7 +38,7 @@ def build(side):
     with side.part("laptop_open"):
         _laptop(open_=True)
     with side.part("desk_rabbit"):
-        P.rabbit("desk rabbit", (-1.45, 1.66, 0.745), turn=-10, scale=1.1, parent=side.frame)
+        P.rabbit("desk rabbit", (-1.28, 1.05, 0.14), turn=12, scale=1.1, parent=side.frame)
     with side.part("shutters_shut"):
         _shutters(open_=False)
     with side.part("shutters_open"):
@@ -146,17 +148,45 @@ def _grid_holes():
         cylinder("socket", GRID_CELL / 2 + 0.005, 0.006, (x, y + 0.004, z), dark, rotation=(90, 0, 0), bevel=0.002)
 
 
+LAPTOP = (-1.36, 1.7, 0.73)   # the stand's footprint centre on the desk top
+LAPTOP_TILT = 13               # degrees the stand raises the laptop's back
+
+
+def _laptop_stand():
+    """A wooden stand that tips the laptop towards the player, so its lid
+    shows from across the room and not only its edge."""
+    x, y, z = LAPTOP
+    wood = M.wood("desk", (0.36, 0.19, 0.08), (0.62, 0.38, 0.18))
+    rise = 0.3 * math.sin(math.radians(LAPTOP_TILT))
+    for s in (-1, 1):
+        slab(f"laptop stand side {s}", [(-0.15, 0.0), (0.15, 0.0), (0.15, rise + 0.012), (-0.15, 0.012)], 0.02,
+             (x + s * 0.17, y, z), wood, rotation=(0, 0, 90), bevel=0.003)
+    box("laptop stand lip", (0.38, 0.015, 0.025), (x, y - 0.158, z + 0.0125), wood, bevel=0.004)
+
+
 def _laptop(open_):
+    """The laptop on its stand, shut (a moon sticker on its lid, its light
+    glowing at the front) or open on its bright screen."""
+    x, y, z = LAPTOP
+    rise = 0.15 * math.sin(math.radians(LAPTOP_TILT))
+    rig = empty("laptop", (x, y, z + 0.012 + rise + 0.003), (LAPTOP_TILT, 0, 0))
+    made = []
     shell = M.plain("laptop shell", (0.75, 0.76, 0.8), rough=0.35, metal=0.4)
-    x, y, z = -1.45, 1.68, 0.73
-    box("laptop base", (0.36, 0.25, 0.022), (x, y, z + 0.011), shell, bevel=0.006)
+    made.append(box("laptop base", (0.42, 0.29, 0.024), (0, 0, 0.012), shell, bevel=0.006))
+    made.append(box("laptop light", (0.03, 0.004, 0.005), (0.15, -0.146, 0.012), M.glowing("laptop light", (0.3, 0.9, 0.5), 4.0), bevel=0.0))
     if not open_:
-        box("laptop lid", (0.36, 0.25, 0.014), (x, y, z + 0.03), shell, bevel=0.005)
-        return
-    lid = box("laptop lid", (0.36, 0.014, 0.25), (x, y + 0.13, z + 0.13), shell, rotation=(-12, 0, 0), bevel=0.005)
-    screen = box("laptop screen", (0.32, 0.004, 0.2), (0, -0.009, 0.005), M.glowing("screen", (0.35, 0.6, 1.0), 1.6), bevel=0.0)
-    screen.parent = lid
-    box("keyboard", (0.3, 0.12, 0.004), (x, y - 0.02, z + 0.023), M.plain("keys", (0.15, 0.15, 0.17)), bevel=0.001)
+        made.append(box("laptop lid", (0.42, 0.29, 0.014), (0, 0, 0.031), shell, bevel=0.005))
+        made.append(box("laptop seam", (0.4, 0.004, 0.004), (0, -0.146, 0.024), M.plain("keys", (0.15, 0.15, 0.17)), bevel=0.0))
+        made.append(cylinder("laptop sticker", 0.04, 0.002, (0.0, 0.02, 0.0392), M.plain("gold leaf", (0.9, 0.7, 0.25), rough=0.35, metal=0.6)))
+    else:
+        lean = math.radians(10)
+        lid = box("laptop lid", (0.42, 0.014, 0.29), (0, 0.145 + 0.145 * math.sin(lean), 0.024 + 0.145 * math.cos(lean)), shell,
+                  rotation=(-10, 0, 0), bevel=0.005)
+        screen = box("laptop screen", (0.38, 0.004, 0.24), (0, -0.009, 0.005), M.glowing("screen", (0.35, 0.6, 1.0), 1.6), bevel=0.0)
+        screen.parent = lid
+        made += [lid, screen]
+        made.append(box("keyboard", (0.36, 0.13, 0.004), (0, -0.03, 0.025), M.plain("keys", (0.15, 0.15, 0.17)), bevel=0.001))
+    parent_all(made, rig)
 
 
 def _tv_corner():
@@ -175,23 +205,33 @@ def _tv_corner():
     for a in range(4):
         t = math.radians(45 + 90 * a)
         box("low table leg", (0.05, 0.05, 0.26), (-0.1 + 0.25 * math.cos(t), 0.75 + 0.25 * math.sin(t), 0.15), table, bevel=0.01)
+    # The sushi: six big pieces on a footed board, each fish draped over
+    # its rice, so they read as sushi from across the room.
     board = M.wood("sushi board", (0.7, 0.55, 0.35), (0.88, 0.74, 0.52))
-    box("sushi board", (0.36, 0.16, 0.03), (-0.1, 0.72, 0.335), board, bevel=0.006)
+    box("sushi board", (0.52, 0.22, 0.03), (-0.12, 0.72, 0.355), board, bevel=0.006)
+    for s in (-1, 1):
+        box("sushi board foot", (0.04, 0.2, 0.03), (-0.12 + s * 0.2, 0.72, 0.325), board, bevel=0.005)
     rice = M.plain("rice", (0.96, 0.95, 0.9), rough=0.8)
     fish = [M.plain("tuna", (0.8, 0.15, 0.15), rough=0.3), M.plain("salmon", (0.95, 0.45, 0.25), rough=0.3),
             M.plain("tamago", (0.95, 0.78, 0.2), rough=0.5)]
+    nori = M.plain("nori", (0.05, 0.08, 0.05), rough=0.6)
     for i in range(6):
-        x = -0.1 + (i - 2.5) * 0.055
-        box("nigiri rice", (0.045, 0.08, 0.03), (x, 0.72, 0.365), rice, bevel=0.012)
-        box("nigiri fish", (0.05, 0.09, 0.012), (x, 0.72, 0.386), fish[i % 3], bevel=0.005)
-    cylinder("teacup", 0.03, 0.055, (0.17, 0.86, 0.348), M.plain("celadon", (0.45, 0.62, 0.52), rough=0.3), radius2=0.035)
+        x = -0.12 + (i - 2.5) * 0.078
+        box("nigiri rice", (0.058, 0.1, 0.038), (x, 0.72, 0.389), rice, bevel=0.017)
+        box("nigiri fish", (0.066, 0.118, 0.014), (x, 0.72, 0.413), fish[i % 3], rotation=(4, 0, 0), bevel=0.006)
+        if i % 3 == 2:
+            box("nigiri nori", (0.07, 0.016, 0.056), (x, 0.72, 0.398), nori, bevel=0.004)
+    cylinder("teacup", 0.03, 0.055, (0.2, 0.9, 0.348), M.plain("celadon", (0.45, 0.62, 0.52), rough=0.3), radius2=0.035)
 
 
-def _andon(name, at):
-    """A floor lantern: a paper box in a wooden frame, glowing warm."""
+def _andon(name, at, parent):
+    """A floor lantern: a paper box in a wooden frame, glowing warm, with
+    the flame inside lighting the wall and floor round it."""
     x, y = at
     frame = M.wood("post")
-    box(f"{name}.paper", (0.22, 0.22, 0.42), (x, y, 0.42), M.glowing("andon paper", (1.0, 0.62, 0.28), 3.0, base=(1, 0.9, 0.7)), bevel=0.004)
+    shade = box(f"{name}.paper", (0.22, 0.22, 0.42), (x, y, 0.42), M.glowing("andon paper", (1.0, 0.62, 0.28), 3.0, base=(1, 0.9, 0.7)), bevel=0.004)
+    shade.visible_shadow = False
+    stage.lamp(f"{name}.flame", (x, y, 0.42), parent, power=16.0, radius=0.08)
     for sx in (-1, 1):
         for sy in (-1, 1):
             box(f"{name}.leg", (0.025, 0.025, 0.72), (x + sx * 0.115, y + sy * 0.115, 0.39), frame, bevel=0.005)
@@ -201,7 +241,7 @@ def _andon(name, at):
 def _shutters(open_):
     """Four board shutters; open, they stand stacked in their box at the right."""
     x0, x1, z0, z1 = OPENING
-    board = M.wood("shutter", (0.35, 0.22, 0.12), (0.55, 0.38, 0.22), grain=(1, 8, 1))
+    board = M.wood("shutter", (0.35, 0.22, 0.12), (0.55, 0.38, 0.22), boards=0.13)
     width = (x1 - x0) / 4
     for i in range(4):
         if open_:
@@ -218,7 +258,7 @@ def _shutters(open_):
 
 def _veranda():
     """Outside: the veranda's boards, a rail, the garden and the night."""
-    boards = M.wood("veranda", (0.3, 0.2, 0.12), (0.5, 0.36, 0.22), grain=(8, 1, 1))
+    boards = M.wood("veranda", (0.3, 0.2, 0.12), (0.5, 0.36, 0.22))
     for k in range(8):
         box("veranda board", (3.2, 0.14, 0.05), (1.2, HALF + 0.25 + k * 0.145, 0.025), boards, bevel=0.006)
     post = M.wood("post")

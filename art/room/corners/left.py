@@ -135,7 +135,7 @@ def _shelf_panel(k, slid):
     if slid:
         x += 0.4 if k == 1 else -0.4
     y = HALF - 0.34 - (0.0 if k == 1 else 0.03)
-    face = M.paper("panel paper", (0.9, 0.83, 0.66), glow=0.05)
+    face = M.paper("panel paper", (0.9, 0.83, 0.66), glow=0.05, behind=(1.0, 0.78, 0.5))
     P.sliding_panel(f"shelf panel {k}", (x, y, 0.09), (0.4, 0.022, 0.42), M.lacquer("panel frame", (0.1, 0.05, 0.03)), face)
 
 

@@ -42,7 +42,7 @@ def _floor():
 
 
 def _ceiling():
-    boards = M.wood("ceiling", (0.42, 0.26, 0.12), (0.66, 0.46, 0.26))
+    boards = M.wood("ceiling", (0.42, 0.26, 0.12), (0.66, 0.46, 0.26), boards=0.3)
     box("ceiling", (2 * HALF + 0.3, 2 * HALF + 0.3, 0.04), (0, 0, HEIGHT + 0.02), boards, bevel=0)
     for k in range(-3, 4):
         box(f"rafter{k}", (0.05, 2 * HALF, 0.05), (k * 0.55, 0, HEIGHT - 0.025),

@@ -2,8 +2,8 @@
 
 All are procedural, so the room needs no texture files. Glowing materials
 (paper lit from behind, screens, the moon, the sky) are not sampled as
-lights: the three area lights do the lighting, and sampling many small
-glowing faces would only add noise.
+lights: the three area lights and the lamps' own lights do the lighting,
+and sampling many small glowing faces would only add noise.
 """
 import bpy
 
@@ -65,20 +65,105 @@ def glowing(name, colour, strength=1.0, base=None):
     return _made[key]
 
 
-def wood(name="cedar", dark=(0.32, 0.16, 0.07), light=(0.62, 0.38, 0.18), grain=(1, 1, 8), rough=0.5):
-    """Wood with rings along the object's z axis (turn a board to turn its grain)."""
+def wood(name="cedar", dark=(0.32, 0.16, 0.07), light=(0.62, 0.38, 0.18), boards=None, rough=0.5):
+    """Planed wood whose grain runs along each piece: fine streaks down the
+    piece's longest side over a broad, slow figure (see `shapes.grain_axes`).
+    `boards`: the width in metres of the boards a wide piece is made of
+    (a door, the ceiling); each board gets its own tone, with a dark joint
+    between boards.
+
+    The streaks are noise, never a repeating band: a repeating pattern a few
+    pixels wide beats against the pixel grid into moire on a ceiling seen
+    edge-on, while noise only averages out to the wood's tone."""
     key = ("wood", name)
     if key not in _made:
         mat, tree, bsdf = _principled(name, light, rough, clearcoat=0.1)
-        wave = tree.nodes.new("ShaderNodeTexWave")
-        wave.wave_type = "RINGS"
-        wave.inputs["Scale"].default_value = 6.0
-        wave.inputs["Distortion"].default_value = 3.0
-        wave.inputs["Detail"].default_value = 3.0
-        tree.links.new(_coords(tree, grain).outputs["Vector"], wave.inputs["Vector"])
-        _mix_texture(tree, bsdf, wave, dark, light)
+        nodes, link = tree.nodes, tree.links.new
+        coord = nodes.new("ShaderNodeTexCoord")
+        # The piece's own axes: along the grain, across its face, and its depth.
+        along, across, depth = (_dot(tree, coord, _axis(tree, axis)) for axis in ("grain_u", "grain_v", "grain_w"))
+        board = _maths(tree, "FLOOR", _maths(tree, "DIVIDE", across, boards)) if boards else None
+        tone = nodes.new("ShaderNodeTexWhiteNoise")
+        tone.noise_dimensions = "1D"
+        if board is not None:
+            link(board, tone.inputs["W"])
+        # Each board is cut from another part of the log: shift its grain.
+        shift = _maths(tree, "MULTIPLY", tone.outputs["Value"], 37.0)
+        fibre = _noise(tree, (_maths(tree, "ADD", _maths(tree, "MULTIPLY", along, 0.9), shift),
+                              _maths(tree, "MULTIPLY", across, 42.0), _maths(tree, "MULTIPLY", depth, 42.0)), 1.0, 3.0)
+        figure = _noise(tree, (_maths(tree, "ADD", _maths(tree, "MULTIPLY", along, 0.35), shift),
+                               _maths(tree, "MULTIPLY", across, 5.0), _maths(tree, "MULTIPLY", depth, 5.0)), 1.0, 2.0)
+        # Hair-fine lines for a close-up; across the room they average out.
+        fine = _noise(tree, (_maths(tree, "ADD", _maths(tree, "MULTIPLY", along, 2.0), shift),
+                             _maths(tree, "MULTIPLY", across, 170.0), _maths(tree, "MULTIPLY", depth, 170.0)), 1.0, 1.0)
+        # Each noise sits round 0.5; spread them and add the board's tone.
+        mix = _maths(tree, "ADD", _maths(tree, "MULTIPLY", fibre, 0.75), _maths(tree, "MULTIPLY", figure, 0.6))
+        mix = _maths(tree, "ADD", mix, _maths(tree, "MULTIPLY", fine, 0.4))
+        mix = _maths(tree, "ADD", mix, _maths(tree, "MULTIPLY", tone.outputs["Value"], 0.35 if boards else 0.0))
+        fac = _maths(tree, "MULTIPLY_ADD", mix, 1.7, -1.25)
+        ramp = nodes.new("ShaderNodeValToRGB")
+        ramp.color_ramp.elements[0].position = 0.15
+        ramp.color_ramp.elements[0].color = (*dark, 1)
+        ramp.color_ramp.elements[1].position = 0.9
+        ramp.color_ramp.elements[1].color = (*light, 1)
+        link(fac, ramp.inputs["Fac"])
+        colour = ramp.outputs["Color"]
+        if boards:
+            # The joint: a dark line a few millimetres wide between boards.
+            edge = _maths(tree, "PINGPONG", _maths(tree, "DIVIDE", across, boards), 0.5)
+            joint = _maths(tree, "SMOOTH_MIN", _maths(tree, "DIVIDE", edge, 0.004 / boards), 1.0, 0.3)
+            shade = nodes.new("ShaderNodeMix")
+            shade.data_type = "RGBA"
+            shade.blend_type = "MULTIPLY"
+            link(_maths(tree, "SUBTRACT", 1.0, joint), shade.inputs["Factor"])
+            link(colour, shade.inputs[6])
+            shade.inputs[7].default_value = (0.25, 0.2, 0.17, 1)
+            colour = shade.outputs[2]
+        link(colour, bsdf.inputs["Base Color"])
         _made[key] = mat
     return _made[key]
+
+
+def _axis(tree, name):
+    """A vector the primitives store on each object (shapes.grain_axes)."""
+    attr = tree.nodes.new("ShaderNodeAttribute")
+    attr.attribute_type = "OBJECT"
+    attr.attribute_name = name
+    return attr.outputs["Vector"]
+
+
+def _dot(tree, coord, axis):
+    dot = tree.nodes.new("ShaderNodeVectorMath")
+    dot.operation = "DOT_PRODUCT"
+    tree.links.new(coord.outputs["Object"], dot.inputs[0])
+    tree.links.new(axis, dot.inputs[1])
+    return dot.outputs["Value"]
+
+
+def _maths(tree, operation, a, b=None, c=None):
+    """One maths node; each input a socket or a number."""
+    node = tree.nodes.new("ShaderNodeMath")
+    node.operation = operation
+    for i, value in enumerate((a, b, c)):
+        if value is None:
+            continue
+        if isinstance(value, (int, float)):
+            node.inputs[i].default_value = value
+        else:
+            tree.links.new(value, node.inputs[i])
+    return node.outputs["Value"]
+
+
+def _noise(tree, xyz, scale, detail):
+    join = tree.nodes.new("ShaderNodeCombineXYZ")
+    for i, value in enumerate(xyz):
+        tree.links.new(value, join.inputs[i])
+    noise = tree.nodes.new("ShaderNodeTexNoise")
+    noise.inputs["Scale"].default_value = scale
+    noise.inputs["Detail"].default_value = detail
+    noise.inputs["Roughness"].default_value = 0.45
+    tree.links.new(join.outputs["Vector"], noise.inputs["Vector"])
+    return noise.outputs["Fac"]
 
 
 def tatami():
@@ -111,12 +196,17 @@ def plaster(name="plaster", colour=(0.72, 0.55, 0.36)):
     return _made[key]
 
 
-def paper(name="paper", colour=(0.93, 0.88, 0.76), glow=0.35):
-    """Shoji paper, lit a little from behind by the lamps."""
+MOONLIT = (0.42, 0.56, 1.0)   # the night seen through paper
+
+
+def paper(name="paper", colour=(0.72, 0.72, 0.72), glow=0.32, behind=MOONLIT):
+    """Shoji paper, lit from behind: by the moon outside unless `behind`
+    says otherwise. The room's lamps warm its front; the cool glow is the
+    night through it, never daylight."""
     key = ("paper", name)
     if key not in _made:
         mat, _, _ = _principled(name, colour, 0.9)
-        _made[key] = _glow(mat, (1.0, 0.78, 0.5), glow)
+        _made[key] = _glow(mat, behind, glow)
     return _made[key]
 
 

@@ -5,6 +5,8 @@ balloon with the key, and the princess.
 Each prop is built around its own origin (on the floor, facing -y, towards
 the player) and hung on a rig, an empty that places, turns and scales it.
 """
+import math
+
 from . import materials as M
 from .shapes import box, cylinder, empty, lathe, parent_all, sphere, torus, tube, _current
 
@@ -150,9 +152,9 @@ def bottle(name, location, colour, pattern, scale=1.0, parent=None):
     lathe(f"{name}.body", [(0, 0), (0.055, 0.0), (0.062, 0.02), (0.066, 0.08), (0.05, 0.15), (0.022, 0.2),
                            (0.018, 0.25), (0.024, 0.262), (0.0, 0.264)], (0, 0, 0), glaze)
     label_paper = M.plain("label paper", (0.95, 0.92, 0.82), rough=0.9)
-    box(f"{name}.label", (0.075, 0.01, 0.07), (0, -0.064, 0.075), label_paper, bevel=0.003)
+    box(f"{name}.label", (0.096, 0.01, 0.094), (0, -0.064, 0.08), label_paper, bevel=0.003)
     ink = M.plain(f"label ink {pattern}", tuple(c * 0.6 for c in colour), rough=0.6)
-    label_pattern(f"{name}.mark", pattern, (0, -0.0705, 0.075), 0.055, ink)
+    label_pattern(f"{name}.mark", pattern, (0, -0.0705, 0.08), 0.08, ink)
     return _hang(rig, start)
 
 
@@ -163,10 +165,14 @@ def label_pattern(name, pattern, centre, size, ink):
     s = size
     if pattern == "dots":
         for dx, dz in ((-0.25, 0.22), (0.25, 0.22), (0, -0.22)):
-            cylinder(f"{name}.dot", s * 0.13, 0.004, (x0 + dx * s, y, z0 + dz * s), ink, rotation=(90, 0, 0))
+            cylinder(f"{name}.dot", s * 0.15, 0.004, (x0 + dx * s, y, z0 + dz * s), ink, rotation=(90, 0, 0))
     elif pattern == "waves":
-        for k in range(3):
-            torus(f"{name}.wave{k}", s * 0.28, s * 0.035, (x0 + (k - 1) * s * 0.32, y, z0 - s * 0.2), ink, rotation=(90, 0, 0))
+        # Two bold wavy lines across: open curves, so that even a few
+        # pixels wide they never read as the closed "rings".
+        for k in (-1, 1):
+            points = [(x0 + (t / 12 - 0.5) * s * 0.9, y, z0 + k * s * 0.2 + s * 0.11 * math.sin(t / 12 * 3 * math.pi))
+                      for t in range(13)]
+            tube(f"{name}.wave{k}", points, s * 0.08, ink)
     elif pattern == "stripes":
         for k in range(3):
             box(f"{name}.stripe{k}", (s * 0.9, 0.004, s * 0.12), (x0, y, z0 + (k - 1) * s * 0.3), ink, rotation=(0, 35, 0), bevel=0.001)
@@ -176,8 +182,8 @@ def label_pattern(name, pattern, centre, size, ink):
                 if (i + j) % 2 == 0:
                     box(f"{name}.check{i}{j}", (s * 0.4, 0.004, s * 0.4), (x0 + (i - 0.5) * s * 0.4, y, z0 + (j - 0.5) * s * 0.4), ink, bevel=0.001)
     elif pattern == "rings":
-        torus(f"{name}.ring", s * 0.3, s * 0.06, (x0, y, z0), ink, rotation=(90, 0, 0))
-        cylinder(f"{name}.ringdot", s * 0.09, 0.004, (x0, y, z0), ink, rotation=(90, 0, 0))
+        torus(f"{name}.ring", s * 0.3, s * 0.085, (x0, y, z0), ink, rotation=(90, 0, 0))
+        cylinder(f"{name}.ringdot", s * 0.1, 0.004, (x0, y, z0), ink, rotation=(90, 0, 0))
 
 
 def balloon(name, location, string=True, key=True, parent=None):
@@ -192,7 +198,7 @@ def balloon(name, location, string=True, key=True, parent=None):
         tube(f"{name}.string", [(0, 0, -0.22), (0.03, -0.01, -0.22 - drop * 0.35), (-0.02, 0, -0.22 - drop * 0.7),
                                 (0, 0, -0.22 - drop)], 0.004, M.plain("string", (0.9, 0.88, 0.8)))
         if key:
-            _key_pieces(name, -0.22 - drop - 0.03)
+            _key_pieces(name, -0.22 - drop - 0.045)
     return _hang(rig, start)
 
 
@@ -207,11 +213,15 @@ def brass_key(name, location, rotation=(0, 0, 0), parent=None):
 
 
 def _key_pieces(name, z):
-    """The key's brass, its bow at height z on the rig being built."""
+    """The key's brass, its bow at height z on the rig being built: a bold
+    ring and a long shank with a two-toothed bit, so that it reads as a key
+    even small, hanging from the balloon across the room."""
     gold = M.brass()
-    torus(f"{name}.bow", 0.028, 0.008, (0, 0, z), gold, rotation=(90, 0, 0))
-    box(f"{name}.shank", (0.012, 0.012, 0.1), (0, 0, z - 0.078), gold, bevel=0.003)
-    box(f"{name}.bit", (0.03, 0.01, 0.018), (0.018, 0, z - 0.115), gold, bevel=0.003)
+    torus(f"{name}.bow", 0.04, 0.011, (0, 0, z), gold, rotation=(90, 0, 0))
+    box(f"{name}.collar", (0.026, 0.02, 0.016), (0, 0, z - 0.054), gold, bevel=0.004)
+    box(f"{name}.shank", (0.016, 0.016, 0.13), (0, 0, z - 0.12), gold, bevel=0.004)
+    box(f"{name}.bit", (0.036, 0.012, 0.022), (0.024, 0, z - 0.168), gold, bevel=0.003)
+    box(f"{name}.tooth", (0.026, 0.012, 0.014), (0.019, 0, z - 0.136), gold, bevel=0.003)
 
 
 def princess(name, location, turn=0, scale=1.0, leaf=False, shamisen=False, parent=None):

@@ -45,6 +45,7 @@ def _finish(name, bm, mat, location, rotation, bevel, smooth, grouped=True):
         mesh.use_auto_smooth = True
         mesh.auto_smooth_angle = math.radians(40)
     obj = bpy.data.objects.new(name, mesh)
+    grain_axes(obj)
     obj.location = location
     obj.rotation_euler = [math.radians(a) for a in rotation]
     if mat is not None:
@@ -56,6 +57,19 @@ def _finish(name, bm, mat, location, rotation, bevel, smooth, grouped=True):
         mod.limit_method = "ANGLE"
         mod.harden_normals = False
     return _link(obj, grouped)
+
+
+def grain_axes(obj):
+    """Stores the piece's own axes, longest first, on the object, for the
+    wood to run its grain along: a post's grain runs up it, a rail's along
+    it, a door's down it with its boards side by side across its face."""
+    corners = [v.co for v in obj.data.vertices]
+    if not corners:
+        return
+    extent = [max(c[i] for c in corners) - min(c[i] for c in corners) for i in range(3)]
+    order = sorted(range(3), key=lambda i: -extent[i])
+    for name, i in zip(("grain_u", "grain_v", "grain_w"), order):
+        obj[name] = [1.0 if k == i else 0.0 for k in range(3)]
 
 
 def mesh_object(name, bm, mat, smooth=True):

@@ -6,6 +6,8 @@ samples. Bounces beyond three, caustics and unclamped indirect light only
 add fireflies that a picture this small cannot show.
 """
 
+import math
+
 import bpy
 from mathutils import Vector
 
@@ -55,8 +57,9 @@ def settings(samples):
     scene.world = world
 
 
-def _area(name, frame, location, target, size, colour, power):
+def _area(name, frame, location, target, size, colour, power, spread=180):
     data = bpy.data.lights.new(name, "AREA")
+    data.spread = math.radians(spread)
     data.shape = "RECTANGLE"
     data.size, data.size_y = size
     data.color = colour
@@ -75,14 +78,34 @@ def _aim(obj, frame, target):
 
 
 def lights(frame, warm=1.0, cool=1.0):
-    """Three large area lights for the side that `frame` faces: a warm key
-    from the lantern above, a warm fill from where the player stands, and
-    an indigo light from the night outside, low and from the side."""
+    """Three large area lights for the side that `frame` faces, for a room
+    at night: a warm key from the paper lantern hanging above the room's
+    middle, a weaker warm fill from the lamp behind the player, and the
+    moon's cool light, low and from the side, as through the paper."""
     return [
-        _area("key", frame, (-0.6, 0.2, 2.45), (0.2, 1.4, 0.0), (2.2, 1.4), (1.0, 0.72, 0.45), 110 * warm),
-        _area("fill", frame, (0.4, -1.9, 1.6), (0.0, 1.8, 0.7), (2.6, 1.2), (1.0, 0.82, 0.62), 45 * warm),
-        _area("night", frame, (1.95, 0.4, 1.9), (-1.0, 1.6, 0.3), (1.0, 1.6), (0.35, 0.45, 1.0), 60 * cool),
+        _area("key", frame, (-0.4, -0.2, 2.4), (0.2, 1.6, 0.2), (1.4, 1.0), (1.0, 0.6, 0.3), 66 * warm, spread=80),
+        _area("fill", frame, (0.4, -1.9, 1.2), (0.0, 1.8, 0.6), (2.2, 1.0), (1.0, 0.68, 0.42), 12 * warm),
+        _area("night", frame, (1.95, 0.4, 1.9), (-1.0, 1.6, 0.3), (1.0, 1.6), (0.4, 0.5, 1.0), 60 * cool),
     ]
+
+
+def lamp(name, location, parent, power=40.0, radius=0.06, colour=(1.0, 0.6, 0.3)):
+    """The light of a lamp in the room (a floor lantern's candle): a real
+    light, unlike glowing paper, so it throws its warm pool on the wall and
+    floor round it. The lamp's own shade must let it through (`visible_shadow`).
+    Like the three area lights it lights only its own side (`parent` is the
+    side's frame): seen from another side it would throw long shadows that
+    the lights tuned for that side do not expect."""
+    data = bpy.data.lights.new(name, "POINT")
+    data.energy = power
+    data.shadow_soft_size = radius
+    data.color = colour
+    light = bpy.data.objects.new(name, data)
+    bpy.context.scene.collection.objects.link(light)
+    light.parent = parent
+    light.location = location
+    light["lamp_of"] = parent.name
+    return light
 
 
 def camera(frame, location=(0.0, -1.7, 1.25), target=(0.0, 2.0, 0.9), lens=33.0):

@@ -36,14 +36,14 @@ FRONT = Side("front", 0, backdrop=["desk", "tv_corner", "laptop_shut", "shutters
     Check("cleared", ["obj", "moon", "kaguya", "pc", *CELLS]),
 ])
 
-RIGHT = Side("right", 640, backdrop=["fusuma", "alcove", "alcove_drawer_in", "sliding_door"], nodes=[
+RIGHT = Side("right", 640, backdrop=["fusuma", "alcove", "alcove_drawer_in", "sliding_door", "window"], nodes=[
     Node("fusuma", over=["fusuma"], touch=True),
     # Always shown and tappable: transparent until the drawer has opened.
     Node("open", show=["alcove_drawer_out"], hide=["alcove_drawer_in"], over=["alcove"], touch=True, opacity=0),
     Node("rabbits", show=["drawer_rabbits"], after=["open"], visible=False),
     Node("carrot", show=["carrot"], after=["open", "rabbits"], visible=False),
     Node("bonus", show=["alcove_bonus"], after=["open"], visible=False),
-    Node("window", over=["sliding_door"], touch=True),
+    Node("window", over=["sliding_door", "window"], touch=True),
     Node("rabbit", show=["door_rabbit"]),
     Node("obj", show=["door_bonus"], visible=False),
 ], checks=[
