@@ -48,6 +48,7 @@ struct Rect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
+    constexpr Vec2 center() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/FrameLayer.h"
 #include "Common/MessageConstants.h"
+#include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -10,9 +11,12 @@
 #include "Manager/SoundManager.h"
 #include "Scenes/BonusListLayer.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/ItemListLayer.h"
 #include "Scenes/ItemViewLayer.h"
 #include "engine/Action.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/SceneFile.h"
 
 #include <cmath>
 
@@ -33,16 +37,52 @@ bool ObjectLayer::init(Rect frame) {
     return true;
 }
 
+bool ObjectLayer::loadFront(const std::string& file) {
+    sceneFile_ = file;
+    Node* root = SceneFile::load(file);  // a missing or broken file is logged by the loader
+    if (!root) return false;
+    addChild(root);
+    Node* front = root->getChildByName(ObjectConstants::ObjectName::FRONT);
+    if (!front) {
+        log("%s: no node %s", file.c_str(), ObjectConstants::ObjectName::FRONT.c_str());
+        return false;
+    }
+    points.emplace_back(front);
+    return true;
+}
+
+Node* ObjectLayer::findInFront(const std::string& path) const {
+    Node* node = points.empty() ? nullptr : points.front().get();
+    for (const std::string& name : Velk::Common::splitString(path, "/")) {
+        if (!node) break;
+        node = node->getChildByName(name);
+    }
+    return node;
+}
+
+void ObjectLayer::adoptStandIn(Node* standIn, const std::string& path) {
+    // Logged only when the file itself was there: a missing file is
+    // reported once, by the loader.
+    if (!points.empty()) log("%s: no node front/%s", sceneFile_.c_str(), path.c_str());
+    standIn->setName(path);
+    standIn->setVisible(false);
+    addChild(standIn);
+}
+
+void ObjectLayer::leave() {
+    if (GameScene* screen = gameScreen()) screen->removeObjectLayer();
+}
+
 void ObjectLayer::show() {
     if (currentPoint >= static_cast<int>(points.size())) return;
     Node* side = points[static_cast<std::size_t>(currentPoint)];
     side->setOpacity(0);
-    side->runAction(fadeIn(0.2f));
+    side->runAction(fadeIn(animTime));
 }
 
 void ObjectLayer::close(std::function<void()> fn) {
     idleTimer = -1000;
-    touchBlock(0.2f);
+    touchBlock(animTime);
     runAction(fadeOut(animTime));
     if (currentPoint >= static_cast<int>(points.size())) {
         runAction(sequence({delay(animTime), call(std::move(fn))}));
@@ -73,14 +113,14 @@ void ObjectLayer::setItemEvent(int gain, Widget* widget, int required, std::func
     setWidgetEvent(widget, [this, gain, widget, required, fn = std::move(fn)] {
         auto* items = ItemManager::getInstance();
         if (required != ItemManager::NONE && items->getCurrentItemType() != required) return;
-        touchBlock(0.2f);
-        if (required == ItemManager::NONE && items->getCurrentItemCount() == 6) {
+        touchBlock(animTime);
+        if (required == ItemManager::NONE && items->getCurrentItemCount() == ItemListLayer::SLOT_COUNT) {
             FrameLayer::createWithText(FrameLayer::OK, MessageConstants::FrameLayer::ITEM_MAX, FrameLayer::fileName::WARNING)
                 ->show();
             return;
         }
         widget->setTouchEnabled(false);
-        widget->runAction(sequence({fadeOut(0.2f), call([gain, fn] {
+        widget->runAction(sequence({fadeOut(animTime), call([gain, fn] {
                                         fn();
                                         ItemManager::getInstance()->addItem(gain);
                                     })}));
@@ -93,9 +133,9 @@ void ObjectLayer::setBonusGameItem(int location, Widget* widget) {
     const bool cleared = ProgressManager::getInstance()->isComplete(ProgressManager::GAME_CLEARED);
     widget->setVisible(!bonus->isGet() && cleared);
     setWidgetEvent(widget, [this, location, widget] {
-        touchBlock(0.2f);
+        touchBlock(animTime);
         widget->setTouchEnabled(false);
-        widget->runAction(sequence({fadeOut(0.2f), call([location, widget] {
+        widget->runAction(sequence({fadeOut(animTime), call([location, widget] {
                                         if (GameScene* screen = gameScreen())
                                             if (BonusListLayer* counter = screen->getBonusListLayer()) counter->addGinger(location);
                                         SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, 1.0f);
@@ -128,9 +168,9 @@ void ObjectLayer::switchThePoint(int direction) {
     Node* to = points[static_cast<std::size_t>(next)];
     to->setVisible(true);
     to->setPosition(left ? -w : w, to->getPositionY());
-    to->runAction(moveBy(0.2f, {shift, 0}));
+    to->runAction(moveBy(animTime, {shift, 0}));
     currentPoint = next;
-    from->runAction(sequence({moveBy(0.2f, {shift, 0}), call([this] {
+    from->runAction(sequence({moveBy(animTime, {shift, 0}), call([this] {
                                   for (std::size_t i = 0; i < points.size(); ++i)
                                       points[i]->setVisible(static_cast<int>(i) == currentPoint);
                                   // Rounding in the slides must not add up over many turns.
@@ -163,7 +203,7 @@ ObjectLayer* ObjectLayer::makeDummy(const std::string& file) {
     ImageView* picture = ImageView::create(file);
     picture->setAnchorPoint({0, 0});
     picture->setTouchEnabled(true);
-    ObjectLayer* layer = ObjectLayer::create({0, 0, 640, 736});
+    ObjectLayer* layer = ObjectLayer::create(CLOSE_UP_FRAME);
     layer->addChild(picture);
     layer->points.emplace_back(picture);
     return layer;
@@ -177,7 +217,7 @@ ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file) {
 
 ObjectLayer* ObjectLayer::createDummyObjectLayer(const std::string& file, Widget* from) {
     ObjectLayer* layer = makeDummy(file);
-    layer->open(from ? from->getPosition() : Vec2{320, 368});
+    layer->open(from ? from->getPosition() : CLOSE_UP_FRAME.center());
     return layer;
 }
 
@@ -189,5 +229,5 @@ void ObjectLayer::open(Vec2 from) {
     side->setScale(0.1f);
     side->setPosition(from);
     side->setAnchorPoint({0.5f, 0.5f});
-    side->runAction(spawn({scaleTo(0.2f, 1), moveTo(0.2f, {320, 368}), fadeIn(0.2f)}));
+    side->runAction(spawn({scaleTo(animTime, 1), moveTo(animTime, CLOSE_UP_FRAME.center()), fadeIn(animTime)}));
 }

@@ -15,6 +15,8 @@
 class ObjectLayer : public BaseLayer {
 public:
     enum Direction : int { RIGHT = 1, LEFT = 3 };
+    // Every close-up fills the 736 points between the header and the footer.
+    static constexpr eng::Rect CLOSE_UP_FRAME{0, 0, 640, 736};
 
     static ObjectLayer* create(eng::Rect frame) { return eng::create<ObjectLayer>(frame); }
     using BaseLayer::init;
@@ -44,6 +46,25 @@ public:
     const std::vector<eng::Counted<eng::Node>>& getPoints() const { return points; }
 
 protected:
+    // Loads the close-up's scene file, adds it and takes its "front" as the
+    // one side. False, after a log line naming the file, when either is
+    // missing; the close-up then shows nothing but can still be left.
+    bool loadFront(const std::string& file);
+    // A node of the front by its path of names ("input", "2/1"), looked up
+    // once. A missing one is logged with the file and the path, and a
+    // hidden stand-in of the same kind takes its place, so the rest of the
+    // close-up never meets a null.
+    template <class T = eng::Widget>
+    T* part(const std::string& path) {
+        if (auto* found = dynamic_cast<T*>(findInFront(path))) return found;
+        T* standIn = T::create();
+        adoptStandIn(standIn, path);
+        return standIn;
+    }
+    // Takes this close-up off the game screen's stack, as the back button
+    // does: it fades out, and the layer beneath reloads.
+    void leave();
+
     float animTime = 0.2f;
     float idleTimer = 0;
     eng::Vec2 lastTouchEnded;
@@ -52,4 +73,8 @@ protected:
 
 private:
     static ObjectLayer* makeDummy(const std::string& file);
+    eng::Node* findInFront(const std::string& path) const;
+    void adoptStandIn(eng::Node* standIn, const std::string& path);
+
+    std::string sceneFile_;  // what loadFront loaded, for the log
 };

@@ -33,7 +33,7 @@ bool ItemListLayer::init() {
         border->setVisible(!ProgressManager::getInstance()->isComplete(ProgressManager::GAME_CLEARED));
     setContentSize(list->getContentSize());
     addChild(root);
-    for (int n = 1; n <= slotCount; ++n) {
+    for (int n = 1; n <= SLOT_COUNT; ++n) {
         auto* slot = list->getChildByName<Button>(C::ITEM(n));
         auto* image = slot ? slot->getChildByName<ImageView>(C::IMAGE) : nullptr;
         if (!slot || !image) {

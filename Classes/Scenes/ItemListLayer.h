@@ -31,6 +31,7 @@ public:
     void setItems();
     void setupItemBtn(int slot);
 
+    static constexpr int SLOT_COUNT = 6;
     // Six slots, or none when the bar's scene file could not be read.
     int getSlotCount() const { return static_cast<int>(slotButtons.size()); }
     eng::Button* getSlot(int slot) const {
@@ -39,7 +40,7 @@ public:
 
 private:
     float holdTime = 0;
-    const int slotCount = 6;
+
     const float holdLimit = 0.2f;
     eng::Button* menuButton = nullptr;
     std::vector<eng::Counted<eng::Button>> slotButtons;

@@ -93,11 +93,18 @@ class Renderer:
             bpy.context.scene.camera = self.cameras[side_name]
 
     def objects(self, side_name, parts):
+        """The objects of the parts. "part/name" picks, out of a part, the
+        objects whose names begin with that name: one button of a box."""
         side = self.sides[side_name]
-        missing = [p for p in parts if p not in side.parts]
+        wanted = [p.split("/", 1) if "/" in p else (p, "") for p in parts]
+        missing = [p for p, _ in wanted if p not in side.parts]
         if missing:
             raise KeyError(f"{side_name} has no parts {missing}")
-        return [o for p in parts for o in side.parts[p]]
+        found = [o for p, prefix in wanted for o in side.parts[p] if o.name.startswith(prefix)]
+        empty = [f"{p}/{prefix}" for p, prefix in wanted if prefix and not any(o.name.startswith(prefix) for o in side.parts[p])]
+        if empty:
+            raise KeyError(f"{side_name} has no objects {empty}")
+        return found
 
     def state(self, shown, ghosts=()):
         """shown: {side: set of parts}; every other part is left out.
@@ -359,7 +366,8 @@ class Exporter:
         hit = ex.rect_of(node.over) if node.over else None
         if not states:
             rect = finger_sized(hit) if node.touch else hit
-            out.update(kind="panel", **_place(rect), touchEnabled=node.touch)
+            out.update(kind=node.kind or "panel", **_place(rect), touchEnabled=node.touch)
+            _text(out, node)
             return out
         rendered = {f: ex.picture(node, show, hide) for f, (show, hide) in states.items()}
         crop = None
@@ -378,9 +386,10 @@ class Exporter:
             os.makedirs(folder, exist_ok=True)
             save_png(canvas_rgb, canvas_a, os.path.join(folder, file))
         ex.picture_rects[node.name] = crop
-        out.update(kind="image", file=next(iter(states)), **_place(crop))
+        out.update(kind=node.kind or "image", file=next(iter(states)), **_place(crop))
         if node.touch:
             out["touchEnabled"] = True
+        _text(out, node)
         return out
 
     def placed(self, ex, node, sprite_sizes):
@@ -440,6 +449,19 @@ class Exporter:
         save_jpeg(pixels, os.path.join(self.check_dir, file), quality=92)
         return {"side": ex.side.name, "name": check.name, "render": file, "shown": check.shown,
                 "pictures": check.pictures}
+
+
+def _text(out, node):
+    """The text of a button (its title) or of a text label, and its style."""
+    if node.kind == "button" and node.title is not None:
+        out["title"] = node.title
+    if node.kind == "text":
+        out["text"] = node.title or ""
+    if node.kind in ("button", "text"):
+        if node.font_size:
+            out["fontSize"] = node.font_size
+        if node.text_color:
+            out["textColor"] = list(node.text_color)
 
 
 def _paths(nodes, prefix=""):

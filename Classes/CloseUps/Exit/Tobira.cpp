@@ -19,26 +19,13 @@ namespace Name = ObjectConstants::ObjectName;
 using PM = ProgressManager;
 using IM = ItemManager;
 
-namespace {
-// Loads a close-up's scene file and hands back its one side.
-Node* loadFront(ObjectLayer& layer, const std::string& file) {
-    Node* root = SceneFile::load(file);
-    if (!root) return nullptr;
-    layer.addChild(root);
-    Node* front = root->getChildByName(Name::FRONT);
-    if (!front) log("%s: no %s", file.c_str(), Name::FRONT.c_str());
-    return front;
-}
-}  // namespace
 
 bool Tobira::init() {
-    if (!ObjectLayer::init(Rect{0, 0, 640, 736})) return false;
-    Node* front = loadFront(*this, LAYER_NAME);
-    if (!front) return true;
-    points.emplace_back(front);
-    input_ = front->getChildByName<Widget>(Name::INPUT);
-    open_ = front->getChildByName<Widget>(Name::OPEN);
-    bonus_ = front->getChildByName<Widget>(Name::BONUS);
+    if (!ObjectLayer::init(CLOSE_UP_FRAME)) return false;
+    loadFront(LAYER_NAME);
+    input_ = part(Name::INPUT);
+    open_ = part(Name::OPEN);
+    bonus_ = part(Name::BONUS);
     setWidgetEvent(input_, [this] { addChild(TobiraHole::create()); });
     setBonusGameItem(BonusListLayer::TOBIRA, bonus_);
     loadLayer();
@@ -48,7 +35,6 @@ bool Tobira::init() {
 }
 
 void Tobira::loadLayer() {
-    if (!open_ || !input_ || !bonus_) return;
     bonus_->setVisible(false);
     const bool keyUsed = IM::getInstance()->isUse(IM::KEY);
     input_->setVisible(!keyUsed);
@@ -63,7 +49,6 @@ void Tobira::loadLayer() {
 }
 
 void Tobira::setupDoor() {
-    if (!open_) return;
     Condition* cleared = PM::getInstance()->getCondition(PM::GAME_CLEARED);
     Counted<Condition> heldCleared(cleared);
     Counted<Item> key(IM::getInstance()->getItem(IM::KEY));
@@ -72,11 +57,9 @@ void Tobira::setupDoor() {
         if (open_->getOpacity() == 0 && key->isUse()) {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_OLD, 1.0f);
             GameManager::getInstance()->beginIgnoringInteractionEvents(2);
-            if (bonus_) {
-                bonus_->setOpacity(0);
-                bonus_->setVisible(!rabbit->isGet() && heldCleared->isComplate());
-                bonus_->runAction(fadeIn(2));
-            }
+            bonus_->setOpacity(0);
+            bonus_->setVisible(!rabbit->isGet() && heldCleared->isComplate());
+            bonus_->runAction(fadeIn(2));
             open_->runAction(fadeIn(2));
         } else if (open_->getOpacity() == 255 && !heldCleared->isComplate()) {
             escape();
@@ -101,11 +84,9 @@ void Tobira::escape() {
 }
 
 bool TobiraHole::init() {
-    if (!ObjectLayer::init(Rect{0, 0, 640, 736})) return false;
-    Node* front = loadFront(*this, LAYER_NAME);
-    if (!front) return true;
-    points.emplace_back(front);
-    setWidgetEvent(front->getChildByName<Widget>(Name::OBJ), [this] {
+    if (!ObjectLayer::init(CLOSE_UP_FRAME)) return false;
+    loadFront(LAYER_NAME);
+    setWidgetEvent(part(Name::OBJ), [this] {
         if (IM::getInstance()->getCurrentItemType() != IM::KEY) return;
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f, 3.0f);
         IM::getInstance()->removeItem(IM::KEY);
@@ -120,6 +101,4 @@ bool TobiraHole::init() {
     return true;
 }
 
-void TobiraHole::close() {
-    if (auto* screen = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer)) screen->removeObjectLayer();
-}
+void TobiraHole::close() { leave(); }

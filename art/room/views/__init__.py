@@ -21,6 +21,11 @@ class Node:
     code switches; all variants share one rectangle, the first is the start.
     touch: a hotspot; its rectangle grows to the smallest size a finger
     can hit, around the parts of `over` or its picture.
+    kind: "button" for a button widget (it shows the engine's press
+    highlight, and its `title` is a text the code may set: a dial's digit),
+    "text" for a text label the code writes into (a keypad's entry); either
+    takes the rectangle of `over`, or of its picture. `font_size` and
+    `text_color` style the text.
     """
     name: str
     show: list = field(default_factory=list)
@@ -33,6 +38,10 @@ class Node:
     opacity: int = 255
     tag: int = None
     children: list = field(default_factory=list)
+    kind: str = None
+    title: str = None
+    font_size: int = None
+    text_color: tuple = None
 
 
 @dataclass
