@@ -110,7 +110,8 @@ def _desk():
         x = -0.98 + (i - 2) * 0.05
         cylinder(f"button {shape}", 0.017, 0.012, (x, 1.692, 0.79), M.plain("button ivory", (0.93, 0.88, 0.74), rough=0.4),
                  rotation=(90, 0, 0), bevel=0.003)
-        _shape_mark(shape, (x, 1.684, 0.79), 0.018, ink)
+        # Marks large enough to read at the box's close-up, raised off the ivory.
+        _shape_mark(shape, (x, 1.683, 0.79), 0.024, ink)
     books = [(0.07, (0.2, 0.3, 0.5)), (0.05, (0.55, 0.2, 0.15)), (0.06, (0.25, 0.42, 0.25))]
     x = -1.8
     for w, c in books:
