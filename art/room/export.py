@@ -400,10 +400,13 @@ class Exporter:
         height = stage.SIDE_SIZE[1]
         scale = round((y1 - y0) / sprite_h, 4)
         if node.cell:
+            x0, y0, x1, y1 = finger_sized((x0, y0, x1, y1)) if node.touch else (x0, y0, x1, y1)
             size = [x1 - x0, y1 - y0]
             out = {"kind": "panel", "name": node.name, "position": [x0, height - y1], "size": size,
                    "children": [{"kind": "image", "file": node.sprite, "position": [size[0] / 2, size[1] / 2],
                                  "scale": scale}]}
+            if node.touch:
+                out["touchEnabled"] = True
         else:
             out = {"kind": "image", "name": node.name, "file": node.sprite, "anchor": [0.5, 0],
                    "position": [(x0 + x1) / 2, height - y1], "scale": scale}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CloseUps/ObjectLayer.h"
+#include "CloseUps/Panels/DrawerInput.h"
 
 #include <string>
 
@@ -21,4 +22,6 @@ private:
     eng::Node* find(int sideIndex, const std::string& name) const;
     void show(int sideIndex, const std::string& name, bool visible) const;
     void wire(int sideIndex, const std::string& name, std::function<ObjectLayer*()> open);
+
+    DrawerInput::Cells grid_;
 };

@@ -50,12 +50,15 @@ class Placed:
     grid cell), placed and scaled onto the part `slot` of the model.
 
     cell: the node is a plain widget (the code tints it) holding the
-    picture as a child, rather than the picture itself."""
+    picture as a child, rather than the picture itself.
+    touch: the cell takes taps (a lock's cell); it grows, round its
+    picture, to the smallest size a finger can hit."""
     name: str
     sprite: str
     slot: str
     tag: int = None
     cell: bool = False
+    touch: bool = False
 
 
 @dataclass

@@ -1,0 +1,10 @@
+#include "CloseUps/Desk/Box.h"
+
+#include "CloseUps/Panels/BoxInput.h"
+#include "Manager/ItemManager.h"
+#include "Manager/SoundManager.h"
+
+bool Box::init() {
+    return init(Design{LAYER_NAME, ProgressManager::BOX_INPUT_SOLVED, ProgressManager::BOX_OPENED, ItemManager::CARROT,
+                       SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f, [] { return BoxInput::create(); }});
+}
