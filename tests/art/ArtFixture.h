@@ -7,11 +7,13 @@
 #include "Common/Constants.h"
 #include "engine/Files.h"
 #include "engine/SceneFile.h"
+#include "engine/Widgets.h"
 
 #include <SDL_image.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Picture {
@@ -39,6 +41,50 @@ inline Picture readPicture(const std::string& path) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return p;
+}
+
+// The smallest patch a finger hits.
+constexpr int kFinger = 64;
+
+inline bool touchable(const eng::Node* node) {
+    const auto* widget = dynamic_cast<const eng::Widget*>(node);
+    return widget && widget->isTouchEnabled();
+}
+
+// Nodes below `node` with their paths, in drawing order.
+inline void walk(eng::Node* node, const std::string& path, std::vector<std::pair<std::string, eng::Node*>>& out) {
+    for (eng::Node* child : node->getChildren()) {
+        const std::string p = path.empty() ? child->getName() : path + "/" + child->getName();
+        out.emplace_back(p, child);
+        walk(child, p, out);
+    }
+}
+
+// Whether a hotspot keeps a finger-sized square that none of the touchable
+// rectangles drawn above it covers.
+inline bool hasFreeFingerPatch(const eng::Rect& r, const std::vector<eng::Rect>& above) {
+    const int w = static_cast<int>(r.size.width), h = static_cast<int>(r.size.height);
+    std::vector<int> free(static_cast<std::size_t>(w) * h, 1);
+    for (const eng::Rect& o : above)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float px = r.origin.x + x + 0.5f, py = r.origin.y + y + 0.5f;
+                if (px >= o.minX() && px < o.origin.x + o.size.width && py >= o.origin.y && py < o.origin.y + o.size.height)
+                    free[static_cast<std::size_t>(y) * w + x] = 0;
+            }
+    // A summed-area table finds any free square of a finger's size.
+    std::vector<int> sum(static_cast<std::size_t>(w + 1) * (h + 1), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sum[(y + 1) * (w + 1) + x + 1] =
+                free[y * w + x] + sum[y * (w + 1) + x + 1] + sum[(y + 1) * (w + 1) + x] - sum[y * (w + 1) + x];
+    for (int y = 0; y + kFinger <= h; ++y)
+        for (int x = 0; x + kFinger <= w; ++x) {
+            const int inside = sum[(y + kFinger) * (w + 1) + x + kFinger] - sum[y * (w + 1) + x + kFinger] -
+                               sum[(y + kFinger) * (w + 1) + x] + sum[y * (w + 1) + x];
+            if (inside == kFinger * kFinger) return true;
+        }
+    return false;
 }
 
 class ArtFixture : public EngineFixture {

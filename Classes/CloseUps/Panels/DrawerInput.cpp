@@ -12,21 +12,24 @@ bool DrawerInput::init() {
     cells_ = findCells([this](const std::string& row, const std::string& cell) { return part(row + "/" + cell); });
     paint(cells_, currentPasswords);
     for (std::size_t r = 0; r < cells_.size(); ++r)
-        for (std::size_t c = 0; c < cells_[r].size(); ++c)
-            setupButton(static_cast<eng::Widget*>(cells_[r][c]), static_cast<int>(r), static_cast<int>(c));
+        for (eng::Node* cell : cells_[r]) setupButton(static_cast<eng::Widget*>(cell), static_cast<int>(r));
     scheduleUpdate();
     loadLayer();
     show();
     return true;
 }
 
-void DrawerInput::setupButton(eng::Widget* cell, int row, int column) {
-    setWidgetEvent(cell, [this, cell, row, column] {
+void DrawerInput::setupButton(eng::Widget* cell, int row) {
+    // A cell is named by its place in its row, from "1".
+    const auto r = static_cast<std::size_t>(row);
+    const auto c = static_cast<std::size_t>(Velk::Common::stoi(cell->getName()) - 1);
+    if (c >= DEFAULT_PASSWORDS[r].size()) return;  // not a cell of this row
+    setWidgetEvent(cell, [this, cell, r, c] {
         if (!press(PM::DRAWER_INPUT_SOLVED)) return;
         const int next = PanelRules::nextState(cell->getTag(), COLOUR_COUNT);
         cell->setColor(getDraweeColor(next));
         cell->setTag(next);
-        currentPasswords[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = next;
+        currentPasswords[r][c] = next;
     });
 }
 

@@ -27,7 +27,7 @@ public:
     using AnswerPanel::init;
     bool init() override;
     void update(float dt) override;
-    void setupButton(eng::Widget* cell, int row, int column);
+    void setupButton(eng::Widget* cell, int row);
     // The lock opens: the drawer reloads beneath and slides out.
     using ObjectLayer::close;
     void close();

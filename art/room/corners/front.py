@@ -24,6 +24,7 @@ GRID_ORIGIN = (-0.965, 1.445, 0.44)      # centre of the pyramid's top cell
 GRID_ANSWER = ((2,), (1, 0), (0, 2, 1), (1, 0, 0, 2))
 # The three colours as the code tints the white cells, as linear light.
 GRID_TINTS = ((1.0, 1.0, 1.0), (0.0467, 0.0382, 0.0222), (0.651, 0.0704, 0.0319))
+CELL_GLOW = 0.4
 BOX = (-0.94, 1.78)                      # the button box's centre on the desk
 BOX_FLOOR = 0.745                        # the box's inside floor
 DRAWER = (-0.965, 1.452)                 # the drawer's front, shut
@@ -73,7 +74,7 @@ def build(side):
         _on(lid, _screen_order)
     with side.part("desk_rabbit"):
         # Asleep on the shut laptop, so its lid cannot be lifted.
-        rabbit = P.rabbit("desk rabbit", LAPTOP_LID_TOP, turn=12, scale=1.0, parent=side.frame)
+        rabbit = P.rabbit("desk rabbit", LAPTOP_RABBIT, turn=12, scale=0.95, parent=side.frame)
         rabbit.rotation_euler[0] = math.radians(LAPTOP_TILT)
     with side.part("shutters_shut"):
         _shutters(open_=False)
@@ -111,10 +112,13 @@ def grid_centre(r, c):
     return (x0 + (c - (r + 1) / 2) * GRID_PITCH, y, z0 - (r - 1) * GRID_PITCH)
 
 
-def _cell(at):
-    """A white glazed button; the room tints it with the lock's colour."""
-    cylinder("cell", GRID_CELL / 2, 0.012, at, M.plain("cell glaze", (0.95, 0.95, 0.95), rough=0.3),
-             rotation=(90, 0, 0), bevel=0.004)
+def _cell(at, tint=(1.0, 1.0, 1.0)):
+    """A glazed button, white unless tinted; the code tints the white one
+    with the lock's colour. Its glaze glows a little, so that white reads
+    white under the night's light and the three colours stay as far apart
+    in lightness as they are in hue."""
+    glaze = M.glowing(f"cell glaze {tint}", tint, CELL_GLOW, base=tuple(0.95 * t for t in tint))
+    cylinder("cell", GRID_CELL / 2, 0.012, at, glaze, rotation=(90, 0, 0), bevel=0.004)
 
 
 def _sill():
@@ -221,9 +225,7 @@ def _drawer(out):
         cx, _, cz = grid_centre(r, c)
         cylinder("socket", GRID_CELL / 2 + 0.005, 0.003, (cx, face - 0.0003, cz), dark, rotation=(90, 0, 0), bevel=0.001)
         if out:
-            value = GRID_ANSWER[r - 1][c - 1]
-            glaze = M.plain(f"cell glaze {value}", tuple(0.95 * t for t in GRID_TINTS[value]), rough=0.3)
-            cylinder("cell", GRID_CELL / 2, 0.012, (cx, GRID_ORIGIN[1] - out, cz), glaze, rotation=(90, 0, 0), bevel=0.004)
+            _cell((cx, GRID_ORIGIN[1] - out, cz), GRID_TINTS[GRID_ANSWER[r - 1][c - 1]])
 
 
 def _drawer_hollow():
@@ -236,9 +238,18 @@ def _drawer_hollow():
 LAPTOP = (-1.36, 1.7, 0.73)   # the stand's footprint centre on the desk top
 LAPTOP_TILT = 13               # degrees the stand raises the laptop's back
 _LAPTOP_RIG_Z = LAPTOP[2] + 0.015 + 0.15 * math.sin(math.radians(LAPTOP_TILT))
-# The middle of the shut lid's top, where the rabbit sits.
-LAPTOP_LID_TOP = (LAPTOP[0], LAPTOP[1] - 0.0402 * math.sin(math.radians(LAPTOP_TILT)),
-                  _LAPTOP_RIG_Z + 0.0402 * math.cos(math.radians(LAPTOP_TILT)))
+
+
+def _on_lid(x, y):
+    """A point on the shut lid's top, `x` across and `y` back from its middle."""
+    t = math.radians(LAPTOP_TILT)
+    top = 0.0402
+    return (LAPTOP[0] + x, LAPTOP[1] + y * math.cos(t) - top * math.sin(t), _LAPTOP_RIG_Z + y * math.sin(t) + top * math.cos(t))
+
+
+# Where the rabbit sleeps: on the back half of the lid, so that from across
+# the room the lid's front, its sticker and its light still show it is a laptop.
+LAPTOP_RABBIT = _on_lid(0.0, 0.06)
 
 
 def _laptop_stand():
@@ -266,7 +277,7 @@ def _laptop(open_):
     if not open_:
         made.append(box("laptop lid", (0.42, 0.29, 0.014), (0, 0, 0.031), shell, bevel=0.005))
         made.append(box("laptop seam", (0.4, 0.004, 0.004), (0, -0.146, 0.024), M.plain("keys", (0.15, 0.15, 0.17)), bevel=0.0))
-        made.append(cylinder("laptop sticker", 0.04, 0.002, (0.0, 0.02, 0.0392), M.plain("gold leaf", (0.9, 0.7, 0.25), rough=0.35, metal=0.6)))
+        made.append(cylinder("laptop sticker", 0.032, 0.002, (0.12, -0.075, 0.0392), M.plain("gold leaf", (0.9, 0.7, 0.25), rough=0.35, metal=0.6)))
     else:
         lean = math.radians(10)
         lid = box("laptop lid", (0.42, 0.014, 0.29), (0, 0.145 + 0.145 * math.sin(lean), 0.024 + 0.145 * math.cos(lean)), shell,
