@@ -203,6 +203,7 @@ void Node::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     markDirty();
+    visibilityChanged();
 }
 
 bool Node::isShown() const {

@@ -135,6 +135,8 @@ public:
     PhysicsBody* getPhysicsBody() const { return body_; }
 
     // ---- drawing -------------------------------------------------------------
+    // Told after the node's own visibility has changed.
+    virtual void visibilityChanged() {}
     // What this node itself draws, in its own space; children draw themselves.
     virtual void draw(Renderer& renderer, const Affine& toWorld, float alpha);
     // How this node's opacity reaches its children (1 when it doesn't cascade).

@@ -158,11 +158,27 @@ bool ImageView::init(const std::string& file) {
 }
 
 bool ImageView::loadTexture(const std::string& file) {
+    pending_ = false;
     file_ = file;
     texture_ = Textures::get().load(file);
     if (texture_ && !sizeSet_) Node::setContentSize(sizeOf(texture_.get()));
     markDirty();
     return texture_ != nullptr || file.empty();
+}
+
+void ImageView::loadTextureWhenShown(const std::string& file) {
+    if (isVisible()) {
+        loadTexture(file);
+        return;
+    }
+    file_ = file;
+    texture_.reset();
+    pending_ = !file.empty();
+    markDirty();
+}
+
+void ImageView::visibilityChanged() {
+    if (pending_ && isVisible()) loadTexture(file_);
 }
 
 void ImageView::setContentSize(Size size) {

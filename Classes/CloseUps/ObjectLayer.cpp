@@ -13,6 +13,7 @@
 #include "Scenes/ItemViewLayer.h"
 #include "engine/Action.h"
 #include "engine/Renderer.h"
+#include "engine/SceneFile.h"
 
 #include <cmath>
 
@@ -62,6 +63,26 @@ void ObjectLayer::setWidgetEvent(Widget* widget, std::function<void()> fn) {
     widget->setTouchHandler([fn = std::move(fn)](Widget*, TouchEvent event) {
         if (event == TouchEvent::Ended) fn();
     });
+}
+
+void ObjectLayer::openOnTap(Widget* spot, const std::string& sceneFile, std::function<ObjectLayer*()> make) {
+    if (!spot) return;
+    setWidgetEvent(spot, [this, make = std::move(make)] { addChild(make()); });
+    closeUps_.push_back({spot, sceneFile});
+    const int side = sideOf(spot);
+    if (side < 0 || side == currentPoint) SceneFile::prefetch(sceneFile);
+}
+
+int ObjectLayer::sideOf(const Node* node) const {
+    for (const Node* n = node; n && n != this; n = n->getParent())
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (points[i].get() == n) return static_cast<int>(i);
+    return -1;
+}
+
+void ObjectLayer::decodeAheadFor(int side) const {
+    for (const CloseUpSpot& c : closeUps_)
+        if (sideOf(c.spot) == side) SceneFile::prefetch(c.sceneFile);
 }
 
 void ObjectLayer::setItemEvent(int gain, Widget* widget) { setItemEvent(gain, widget, ItemManager::NONE, [] {}); }
@@ -130,6 +151,9 @@ void ObjectLayer::switchThePoint(int direction) {
     to->setPosition(left ? -w : w, to->getPositionY());
     to->runAction(moveBy(0.2f, {shift, 0}));
     currentPoint = next;
+    // The slide and its touch block give the worker time for the pictures
+    // of what can be opened from here.
+    decodeAheadFor(next);
     from->runAction(sequence({moveBy(0.2f, {shift, 0}), call([this] {
                                   for (std::size_t i = 0; i < points.size(); ++i)
                                       points[i]->setVisible(static_cast<int>(i) == currentPoint);

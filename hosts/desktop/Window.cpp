@@ -188,6 +188,7 @@ int runWindow(eng::Application& application) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencil);
 
+    application.willCreateView();
     const SDL_Rect r = initialWindow();
     SDL_Window* window = SDL_CreateWindow("Tovrin", r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

@@ -39,7 +39,7 @@ bool Tobira::init() {
     input_ = front->getChildByName<Widget>(Name::INPUT);
     open_ = front->getChildByName<Widget>(Name::OPEN);
     bonus_ = front->getChildByName<Widget>(Name::BONUS);
-    setWidgetEvent(input_, [this] { addChild(TobiraHole::create()); });
+    openOnTap<TobiraHole>(input_);
     setBonusGameItem(BonusListLayer::TOBIRA, bonus_);
     loadLayer();
     show();
