@@ -10,6 +10,7 @@
 #include "engine/Touch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -192,6 +193,22 @@ void Director::stepFrame() {
     }
     runFrameEnd();
     ReleasePool::drain();
+}
+
+double Director::quietFor() {
+    {
+        std::lock_guard lock(workMutex_);
+        if (!work_.empty()) return 0;
+    }
+    if (!touches_.empty() || incoming_ || dirty) return 0;
+    constexpr double forever = std::numeric_limits<double>::infinity();
+    // In the background or paused nothing runs but handed-over work.
+    if (!animating_ || paused_) return forever;
+    if (running_ && running_->getPhysicsWorld() && !running_->getPhysicsWorld()->bodies().empty()) return 0;
+    double quiet = ActionManager::get().quietFor();
+    if (quiet > 0) quiet = std::min(quiet, Scheduler::get().quietFor());
+    if (quiet > 0) quiet = std::min(quiet, Audio::get().quietFor());
+    return quiet;
 }
 
 void Director::atFrameEnd(std::function<void()> work) {

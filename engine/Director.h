@@ -50,6 +50,11 @@ public:
     // As many whole frames as fit in the time, carrying the rest over.
     void advance(double seconds);
     std::uint64_t frames() const { return frames_; }
+    // How long the frame loop may sleep before a frame has something to do:
+    // 0 while anything moves (an action, a per-frame step, a fade between
+    // scenes, physics, input or work waiting), else the time until the next
+    // timer or delay falls due, or infinite. The host still wakes for input.
+    double quietFor();
     double time() const { return static_cast<double>(frames_) * kFrame; }
 
     // Pause: actions, steps and physics stand still; drawing goes on.

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -256,6 +259,57 @@ TEST_F(DirectorTest, WorkFromAnotherThreadRunsOnTheEngineThreadAtTheNextFrame) {
     d.stepFrame();
     EXPECT_EQ(ranOn, engine);
     EXPECT_EQ(ranAtFrame, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// How long the frame loop may sleep, for timelines and steps as the game
+// writes them; each is measured after one frame and one drawing.
+TEST_F(DirectorTest, QuietTimeIsTheWaitUntilTheNextChangeAndNothingWhileAnythingMoves) {
+    RecordingRenderer renderer;
+    eng::Director::get().setRenderer(&renderer);
+    constexpr double frame = 1.0 / 60.0, forever = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> start;
+        double quiet;  // after one frame
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Node*) {}, forever},
+        {"a delay, then a call", [](Node* n) { n->runAction(eng::sequence({eng::delay(2), eng::call([] {})})); }, 2 - frame},
+        {"a fade", [](Node* n) { n->runAction(eng::fadeOut(2)); }, 0},
+        {"a fade after a delay",
+         [](Node* n) { n->runAction(eng::sequence({eng::delay(0.5f), eng::fadeIn(1)})); }, 0.5 - frame},
+        {"a delay beside a fade", [](Node* n) { n->runAction(eng::spawn({eng::delay(3), eng::fadeIn(1)})); }, 0},
+        {"a call every second",
+         [](Node* n) { n->runAction(eng::repeatForever(eng::sequence({eng::delay(1), eng::call([] {})}))); }, 1 - frame},
+        {"three rounds of a wait", [](Node* n) { n->runAction(eng::repeat(eng::delay(2), 3)); }, 2 - frame},
+        {"a per-frame step", [](Node* n) { n->scheduleUpdate(); }, 0},
+        {"a timer", [](Node* n) { n->schedule([](float) {}, 1.5f, "t"); }, 1.5 - frame},
+        {"a delay on a node out of the scene",
+         [](Node*) { Node::create()->runAction(eng::delay(1)); }, forever},
+    };
+    for (const Case& c : cases) {
+        eng::Director::get().reset();
+        eng::Scene* scene = eng::Scene::create();
+        eng::Director::get().runWithScene(scene);
+        Node* node = Node::create();
+        scene->addChild(node);
+        c.start(node);
+        eng::Director::get().stepFrame();
+        eng::Director::get().draw();
+        const double quiet = eng::Director::get().quietFor();
+        if (std::isinf(c.quiet)) EXPECT_TRUE(std::isinf(quiet)) << c.what;
+        else EXPECT_NEAR(quiet, c.quiet, 1e-3) << c.what;
+    }
+    // A picture waiting to be drawn, a touch waiting to be handed out: now.
+    eng::Director::markDirty();
+    EXPECT_EQ(eng::Director::get().quietFor(), 0);
+    eng::Director::get().draw();
+    eng::Director::get().queueTouch(eng::Director::TouchPhase::Began, 0, {1, 1});
+    EXPECT_EQ(eng::Director::get().quietFor(), 0);
 }
 
 }  // namespace
