@@ -244,7 +244,13 @@ void Director::advance(double seconds) {
 }
 
 void Director::drawScene(Node* root) {
-    for (const DrawItem& item : ordered(root, false)) item.node->draw(*renderer_, item.world, item.alpha);
+    const std::vector<DrawItem> items = ordered(root, false);
+    // What lies under a picture or fill that hides the whole screen cannot
+    // be seen: drawing starts there.
+    std::size_t first = items.size();
+    while (first > 0 && !items[first - 1].node->coversScreen(items[first - 1].world, items[first - 1].alpha)) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < items.size(); ++i) items[i].node->draw(*renderer_, items[i].world, items[i].alpha);
 }
 
 void Director::draw(bool force) {

@@ -20,13 +20,18 @@ public:
     int height() const { return height_; }
     std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
     const std::string& source() const { return source_; }
+    // Every pixel fully opaque: drawn at full strength, it hides whatever
+    // lies beneath it.
+    bool isOpaque() const { return opaque_; }
 
 protected:
-    Texture(int w, int h, std::string source) : width_(w), height_(h), source_(std::move(source)) {}
+    Texture(int w, int h, std::string source, bool opaque = false)
+        : width_(w), height_(h), source_(std::move(source)), opaque_(opaque) {}
 
 private:
     int width_, height_;
     std::string source_;
+    bool opaque_;
 };
 
 // A picture decoded into memory but not yet in the back end's. Decoding is
@@ -87,8 +92,9 @@ public:
     // cannot be read.
     virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
     // A texture from a picture that the back end's decoder made (see
-    // Textures::setDecoder); null when this renderer cannot take it.
-    virtual std::shared_ptr<Texture> makeTexture(const DecodedPicture& picture) {
+    // Textures::setDecoder); null when this renderer cannot take it. The
+    // back end may hold the pixels until the texture is first drawn.
+    virtual std::shared_ptr<Texture> makeTexture(std::shared_ptr<DecodedPicture> picture) {
         (void)picture;
         return nullptr;
     }

@@ -29,7 +29,7 @@ std::shared_ptr<Texture> Textures::load(const std::string& name) {
     std::shared_ptr<Texture> texture;
     if (decoder_) {
         bool readable = false;
-        if (std::shared_ptr<DecodedPicture> picture = takeDecoded(path, readable)) texture = renderer->makeTexture(*picture);
+        if (std::shared_ptr<DecodedPicture> picture = takeDecoded(path, readable)) texture = renderer->makeTexture(std::move(picture));
         // A renderer that takes no decoded pixels reads the file itself.
         if (!texture && readable) texture = renderer->loadTexture(path);
     } else {

@@ -177,6 +177,11 @@ void ImageView::loadTextureWhenShown(const std::string& file) {
     markDirty();
 }
 
+bool ImageView::coversScreen(const Affine& toWorld, float alpha) const {
+    return texture_ && texture_->isOpaque() && getDisplayedColor() == Color3B{255, 255, 255} &&
+           alphaOf(*this, alpha) * 255.0f + 0.5f >= 255.0f && coversDesignArea(toWorld, getContentSize());
+}
+
 void ImageView::visibilityChanged() {
     if (pending_ && isVisible()) loadTexture(file_);
 }

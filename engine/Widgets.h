@@ -119,6 +119,7 @@ public:
     void useTextureSize();
 
     void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+    bool coversScreen(const Affine& toWorld, float alpha) const override;
     void visibilityChanged() override;
 
 private:

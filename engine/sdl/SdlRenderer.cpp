@@ -15,14 +15,29 @@
 namespace eng::sdl {
 namespace {
 
+class SdlPicture;
+
+// A texture of the renderer. One made from a decoded picture keeps the
+// pixels until it is first drawn and becomes a texture then: a screen
+// builds every picture it may show, and many wait hidden for a while.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, std::string source, bool isOpaque = false)
-        : Texture(w, h, std::move(source)), texture(t), opaque(isOpaque) {}
-    ~SdlTexture() override { SDL_DestroyTexture(texture); }
-    SDL_Texture* texture;
     // Decided once, when the picture was read: every pixel fully opaque.
-    bool opaque;
+    SdlTexture(SDL_Texture* t, int w, int h, std::string source, bool opaque = false)
+        : Texture(w, h, std::move(source), opaque), texture_(t) {}
+    SdlTexture(SDL_Renderer* owner, std::shared_ptr<const SdlPicture> pixels, int w, int h, std::string source,
+               bool opaque)
+        : Texture(w, h, std::move(source), opaque), owner_(owner), pending_(std::move(pixels)) {}
+    ~SdlTexture() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+    }
+    // Null when the pixels could not be made a texture (logged once).
+    SDL_Texture* native() const;
+
+private:
+    mutable SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    mutable std::shared_ptr<const SdlPicture> pending_;
 };
 
 // The layouts that every SDL renderer takes as they are, so that making the
@@ -41,6 +56,24 @@ public:
     SDL_Surface* surface;
     std::string path;
 };
+
+SDL_Texture* SdlTexture::native() const {
+    if (texture_ || !pending_) return texture_;
+    SDL_Surface* s = pending_->surface;
+    texture_ = SDL_CreateTexture(owner_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (texture_) {
+        SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
+    } else {
+        texture_ = SDL_CreateTextureFromSurface(owner_, s);
+    }
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    } else {
+        log("picture could not be uploaded: %s (%s)", pending_->path.c_str(), SDL_GetError());
+    }
+    pending_.reset();
+    return texture_;
+}
 
 bool paletteHasAlpha(const SDL_Palette& palette) {
     for (int i = 0; i < palette.ncolors; ++i)
@@ -169,10 +202,12 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         converted[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
         converted[i].tex_coord = {v.u, v.v};
     }
-    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->texture : nullptr;
+    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->native() : nullptr;
+    if (texture && !native) return;
     // Triangles always blend, even with an opaque picture: their edges cut
     // through pixels.
     if (native) SDL_SetTextureBlendMode(native, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, native, converted.data(), count, nullptr, 0);
 }
 
@@ -196,12 +231,15 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
     const float top = std::max(quad[0].position.y, quad[3].position.y);
     const SDL_FRect dst{left, kDesignHeight - top, right - left, top - bottom};
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // A fill at full strength replaces what is beneath, exactly as
+        // blending it would.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->texture;
+    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->native();
+    if (!native) return;
     // Mirroring comes from the geometry (a negative scale) and from the
     // texture coordinates; the two cancel out.
     const bool mirrorX = (quad[1].position.x < quad[0].position.x) != (quad[1].u < quad[0].u);
@@ -216,7 +254,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
     // An opaque picture at full strength and untinted looks the same copied
     // as blended, and copying costs a fraction: backdrops and bars cover
     // most of the screen. Fades, tints and pictures with alpha still blend.
-    const bool copy = static_cast<const SdlTexture*>(texture)->opaque && c == Color4B{255, 255, 255, 255};
+    const bool copy = texture->isOpaque() && c == Color4B{255, 255, 255, 255};
     SDL_SetTextureBlendMode(native, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -245,30 +283,19 @@ std::shared_ptr<DecodedPicture> SdlRenderer::decode(const std::string& path) {
     return std::make_shared<SdlPicture>(surface, !hasAlpha || allOpaque(surface), path);
 }
 
-std::shared_ptr<Texture> SdlRenderer::makeTexture(const DecodedPicture& picture) {
-    const auto* decoded = dynamic_cast<const SdlPicture*>(&picture);
+std::shared_ptr<Texture> SdlRenderer::makeTexture(std::shared_ptr<DecodedPicture> picture) {
+    auto decoded = std::dynamic_pointer_cast<const SdlPicture>(std::shared_ptr<const DecodedPicture>(std::move(picture)));
     if (!decoded) return nullptr;
-    SDL_Surface* s = decoded->surface;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch);
-    } else {
-        texture = SDL_CreateTextureFromSurface(renderer_, s);
-    }
-    if (!texture) {
-        log("picture could not be uploaded: %s (%s)", decoded->path.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, s->w, s->h, decoded->path, picture.opaque());
+    const int w = decoded->width(), h = decoded->height();
+    const bool opaque = decoded->opaque();
+    std::string source = decoded->path;
+    return std::make_shared<SdlTexture>(renderer_, std::move(decoded), w, h, std::move(source), opaque);
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     std::shared_ptr<DecodedPicture> picture = decode(path);
     if (!picture) return nullptr;
-    std::shared_ptr<Texture> texture = makeTexture(*picture);
-    if (!texture) log("picture could not be uploaded: %s", path.c_str());
-    return texture;
+    return makeTexture(std::move(picture));
 }
 
 std::shared_ptr<Texture> SdlRenderer::makeText(const std::string& text, const TextStyle& style) {

@@ -29,7 +29,7 @@ public:
     // which the software renderer does several times faster than triangles.
     void drawQuad(const Texture* texture, const Vertex quad[4]) override;
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
-    std::shared_ptr<Texture> makeTexture(const DecodedPicture& picture) override;
+    std::shared_ptr<Texture> makeTexture(std::shared_ptr<DecodedPicture> picture) override;
     std::shared_ptr<Texture> makeText(const std::string& text, const TextStyle& style) override;
     std::shared_ptr<Texture> makeTexture(int width, int height, const std::vector<std::uint8_t>& rgba) override;
     void beginFrame(Color4B clear) override;

@@ -313,3 +313,43 @@ TEST_F(DirectorTest, QuietTimeIsTheWaitUntilTheNextChangeAndNothingWhileAnything
 }
 
 }  // namespace
+
+namespace {
+
+// A fill or opaque picture over the whole screen hides what was drawn
+// before it, so that is not drawn at all; one that is faded, smaller or
+// turned hides nothing.
+TEST_F(DirectorTest, NothingUnderAFullScreenOpaqueFillIsDrawn) {
+    RecordingRenderer renderer;
+    eng::Director::get().setRenderer(&renderer);
+    auto fill = [this](std::uint8_t alpha, eng::Size size) {
+        eng::ColorLayer* layer = eng::ColorLayer::create({10, 20, 30, alpha});
+        layer->setContentSize(size);
+        scene_->addChild(layer);
+        return layer;
+    };
+    const eng::Size screen{640, 1136};
+    fill(101, screen);
+    fill(102, screen);
+    eng::ColorLayer* cover = fill(255, {700, 1200});
+    cover->setPosition(-30, -30);
+    fill(103, {100, 100});
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas, (std::vector<int>{255, 103}));
+
+    cover->setOpacity(250);
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas, (std::vector<int>{101, 102, 250, 103}));
+
+    cover->setOpacity(255);
+    cover->setRotation(1);
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas.size(), 4u) << "a turned cover may leave corners";
+
+    cover->setRotation(0);
+    cover->setContentSize({600, 1200});
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas.size(), 4u) << "short of the right edge";
+}
+
+}  // namespace
