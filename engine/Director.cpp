@@ -143,6 +143,12 @@ void Director::queueTouch(TouchPhase phase, int finger, Vec2 location) { touches
 void Director::runOnEngineThread(std::function<void()> work) {
     std::lock_guard lock(workMutex_);
     work_.push_back(std::move(work));
+    if (wake_) wake_();
+}
+
+void Director::setWakeUp(std::function<void()> wake) {
+    std::lock_guard lock(workMutex_);
+    wake_ = std::move(wake);
 }
 
 void Director::stepFrame() {

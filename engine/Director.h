@@ -75,6 +75,9 @@ public:
     // Safe from any thread: runs `work` on the engine's thread at the start
     // of the next frame.
     void runOnEngineThread(std::function<void()> work);
+    // How a host whose loop sleeps is woken for such work; called on the
+    // thread that hands the work over.
+    void setWakeUp(std::function<void()> wake);
 
     // Runs `work` once, when the frame in progress has done everything
     // else; outside a frame, at once. What one player action changes can so
@@ -123,6 +126,7 @@ private:
     std::vector<QueuedTouch> touches_;
     std::mutex workMutex_;
     std::deque<std::function<void()>> work_;
+    std::function<void()> wake_;
 };
 
 }  // namespace eng

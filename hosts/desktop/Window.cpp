@@ -273,7 +273,14 @@ int runWindow(eng::Application& application) {
     if (application.didFinishLaunching()) {
         if (eng::View::get().created) SDL_SetWindowTitle(window, eng::View::get().title);
         SdlEvents events;
+        // Work handed over from another thread wakes a sleeping loop.
+        eng::Director::get().setWakeUp([] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        });
         code = runFrames(application, window, events);
+        eng::Director::get().setWakeUp(nullptr);
     }
     eng::EditBox::setKeyboard(nullptr);
     eng::Director::get().reset();

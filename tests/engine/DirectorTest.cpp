@@ -310,6 +310,17 @@ TEST_F(DirectorTest, QuietTimeIsTheWaitUntilTheNextChangeAndNothingWhileAnything
     eng::Director::get().draw();
     eng::Director::get().queueTouch(eng::Director::TouchPhase::Began, 0, {1, 1});
     EXPECT_EQ(eng::Director::get().quietFor(), 0);
+    eng::Director::get().stepFrame();
+    eng::Director::get().draw();
+
+    // Work handed over from another thread wakes a sleeping host, and the
+    // next frame is due at once.
+    int woken = 0;
+    eng::Director::get().setWakeUp([&woken] { ++woken; });
+    std::thread([] { eng::Director::get().runOnEngineThread([] {}); }).join();
+    eng::Director::get().setWakeUp(nullptr);
+    EXPECT_EQ(woken, 1);
+    EXPECT_EQ(eng::Director::get().quietFor(), 0);
 }
 
 }  // namespace
