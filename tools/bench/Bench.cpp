@@ -454,6 +454,13 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["median_ms"] = medianOf(game) * 1e3;
     state.counters["bare_ms"] = medianOf(bare) * 1e3;
     state.counters["ratio"] = medianOf(game) / medianOf(bare);
+    // The quickest of each: on a busy machine the medians carry the other
+    // programs' load, the quickest starts much less of it.
+    const double quickest = *std::min_element(game.begin(), game.end());
+    const double quickestBare = *std::min_element(bare.begin(), bare.end());
+    state.counters["best_ms"] = quickest * 1e3;
+    state.counters["bare_best_ms"] = quickestBare * 1e3;
+    state.counters["best_ratio"] = quickest / quickestBare;
     // The video driver and renderer the game really ran on.
     state.SetLabel(used);
     fs::remove_all(save);
