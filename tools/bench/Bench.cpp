@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -313,6 +314,14 @@ BENCHMARK(BM_SceneFileLoad100)->Unit(benchmark::kMicrosecond);
 
 double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
+// This thread's CPU time: a frame's own work, which other programs on a
+// busy machine cannot stretch the way they stretch its wall time.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // A program of the build started with a pipe on which it reports, one line
 // each, the moments it reaches (TOVRIN_REPORT_FD): "first-frame VIDEO
 // RENDERER" when its first frame is on the screen, "music" when the title
@@ -454,6 +463,13 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["median_ms"] = medianOf(game) * 1e3;
     state.counters["bare_ms"] = medianOf(bare) * 1e3;
     state.counters["ratio"] = medianOf(game) / medianOf(bare);
+    // The quickest of each: on a busy machine the medians carry the other
+    // programs' load, the quickest starts much less of it.
+    const double quickest = *std::min_element(game.begin(), game.end());
+    const double quickestBare = *std::min_element(bare.begin(), bare.end());
+    state.counters["best_ms"] = quickest * 1e3;
+    state.counters["bare_best_ms"] = quickestBare * 1e3;
+    state.counters["best_ratio"] = quickest / quickestBare;
     // The video driver and renderer the game really ran on.
     state.SetLabel(used);
     fs::remove_all(save);
@@ -555,16 +571,19 @@ struct PlayScreen {
                         n["rect"][1].get<float>() + n["rect"][3].get<float>() / 2};
         return {320, 568};
     }
-    // One frame in which a finger lifts at the point, drawn.
-    double tapFrame(eng::Vec2 at) {
+    // One frame in which a finger lifts at the point, drawn: its wall time,
+    // and its CPU time in `cpu`.
+    double tapFrame(eng::Vec2 at, double* cpu = nullptr) {
         auto& d = eng::Director::get();
         d.queueTouch(eng::Director::TouchPhase::Began, 0, at);
         d.stepFrame();
         d.draw();
         const auto t0 = Clock::now();
+        const double c0 = threadSeconds();
         d.queueTouch(eng::Director::TouchPhase::Ended, 0, at);
         d.stepFrame();
         d.draw();
+        if (cpu) *cpu = threadSeconds() - c0;
         return std::chrono::duration<double>(Clock::now() - t0).count();
     }
 };
@@ -585,9 +604,11 @@ void BM_OpenCloseUp(benchmark::State& state) {
     }
     const eng::Vec2 door = play.centre("HomeLayer.csb", "back/door");
     const eng::Vec2 back = play.centre("GameScene.csb", "footer/back");
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     for (auto _ : state) {
-        frames.push_back(play.tapFrame(door));
+        double work = 0;
+        frames.push_back(play.tapFrame(door, &work));
+        cpu.push_back(work);
         state.PauseTiming();
         play.driver.execute("wait 0.3");
         if (nlohmann::json::parse(play.driver.execute("state"))["stack"].size() != 2) {
@@ -600,6 +621,8 @@ void BM_OpenCloseUp(benchmark::State& state) {
     }
     state.counters["first_ms"] = frames.front() * 1e3;
     state.counters["median_ms"] = median(std::vector<double>(frames.begin() + 1, frames.end())) * 1e3;
+    state.counters["first_cpu_ms"] = cpu.front() * 1e3;
+    state.counters["median_cpu_ms"] = median(std::vector<double>(cpu.begin() + 1, cpu.end())) * 1e3;
 }
 BENCHMARK(BM_OpenCloseUp)->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -611,34 +634,40 @@ void BM_TurnRoom(benchmark::State& state) {
         state.SkipWithError("the play screen did not come up");
         return;
     }
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     for (auto _ : state) {
-        frames.push_back(play.tapFrame({550, 100}));
+        double work = 0;
+        frames.push_back(play.tapFrame({550, 100}, &work));
+        cpu.push_back(work);
         state.PauseTiming();
         play.driver.execute("wait 0.3");
         state.ResumeTiming();
     }
     state.counters["first_ms"] = frames.front() * 1e3;
     state.counters["median_ms"] = median(std::vector<double>(frames.begin() + 1, frames.end())) * 1e3;
+    state.counters["first_cpu_ms"] = cpu.front() * 1e3;
+    state.counters["median_cpu_ms"] = median(std::vector<double>(cpu.begin() + 1, cpu.end())) * 1e3;
 }
 BENCHMARK(BM_TurnRoom)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // From the title's tap to the play screen at rest, every frame stepped and
 // drawn: the longest is the one in which the play screen is built.
 void BM_EnterPlayScreen(benchmark::State& state) {
-    std::vector<double> longest;
+    std::vector<double> longest, longestCpu;
     for (auto _ : state) {
         state.PauseTiming();
         PlayScreen play(false, false);
         play.driver.execute("tap 320 568");
         state.ResumeTiming();
         auto& d = eng::Director::get();
-        double slowest = 0;
+        double slowest = 0, busiest = 0;
         for (int frame = 0; frame < 60 * 6; ++frame) {
             const auto t0 = Clock::now();
+            const double c0 = threadSeconds();
             d.stepFrame();
             d.draw();
             slowest = std::max(slowest, secondsSince(t0));
+            busiest = std::max(busiest, threadSeconds() - c0);
         }
         state.PauseTiming();
         if (nlohmann::json::parse(play.driver.execute("state"))["scene"] != "GameScene") {
@@ -646,9 +675,11 @@ void BM_EnterPlayScreen(benchmark::State& state) {
             return;
         }
         longest.push_back(slowest);
+        longestCpu.push_back(busiest);
         state.ResumeTiming();
     }
     state.counters["longest_frame_ms"] = median(longest) * 1e3;
+    state.counters["longest_frame_cpu_ms"] = median(longestCpu) * 1e3;
 }
 BENCHMARK(BM_EnterPlayScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
