@@ -74,13 +74,21 @@ void Textures::clear() {
 
 // ---- decoding ahead ---------------------------------------------------------------
 
-void Textures::setDecoder(Decoder decoder) {
-    std::unique_lock lock(mutex_);
-    queue_.clear();
-    progress_.wait(lock, [this] { return !busy_; });
+void Textures::setDecoder(Decoder decoder, std::function<void()> threadEnd) {
+    // The worker belongs to the decoder it was started for: it stops first,
+    // and ends its thread as that decoder asks. The next prefetch starts a
+    // worker for the new one.
+    {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+    }
+    stopWorker();
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
     ahead_.clear();
     aheadBytes_ = 0;
     decoder_ = std::move(decoder);
+    threadEnd_ = std::move(threadEnd);
 }
 
 void Textures::setPrefetchBudget(std::size_t bytes) {
@@ -156,7 +164,12 @@ void Textures::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            const std::function<void()> end = threadEnd_;
+            lock.unlock();
+            if (end) end();
+            return;
+        }
         const std::string path = std::move(queue_.front());
         queue_.pop_front();
         auto it = ahead_.find(path);

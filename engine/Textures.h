@@ -44,7 +44,9 @@ public:
     // must be safe there. Without one, pictures are read by the renderer
     // when they are loaded and nothing is decoded ahead.
     using Decoder = std::function<std::shared_ptr<DecodedPicture>(const std::string& path)>;
-    void setDecoder(Decoder decoder);
+    // `threadEnd` runs on the worker as it stops, for what the decoder's
+    // library keeps per thread.
+    void setDecoder(Decoder decoder, std::function<void()> threadEnd = {});
     // Decodes the pictures on the worker, in order, unless they are loaded
     // or waiting already. Names resolve through the search paths now.
     void prefetch(const std::vector<std::string>& names);
@@ -82,6 +84,7 @@ private:
     std::size_t budget_ = 192u << 20;
 
     Decoder decoder_;
+    std::function<void()> threadEnd_;
     std::mutex mutex_;  // guards everything below
     std::condition_variable wake_;      // the worker: work or stop
     std::condition_variable progress_;  // the waiters: a picture is done

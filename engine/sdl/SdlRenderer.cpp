@@ -260,6 +260,8 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
     SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+void SdlRenderer::endDecoderThread() { SDL_TLSCleanup(); }
+
 std::shared_ptr<DecodedPicture> SdlRenderer::decode(const std::string& path) {
     ensureImages();
     SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -39,6 +39,9 @@ public:
     // Reads a picture file into memory, on any thread; null (and a log line
     // naming the file) when it cannot be read. The decoder of Textures.
     static std::shared_ptr<DecodedPicture> decode(const std::string& path);
+    // What SDL keeps for a thread of ours that decoded (its error text),
+    // given back as that thread stops.
+    static void endDecoderThread();
 
     SDL_Renderer* native() const { return renderer_; }
     // The path of the font used when a style names none.

@@ -73,7 +73,7 @@ Session::Session(const SessionOptions& options) {
     eng::Audio::get().setBackend(eng::sdl::makeMixerAudio());
     // Pictures can be decoded ahead on a worker thread from now on, before
     // any window or renderer exists.
-    eng::Textures::get().setDecoder(&eng::sdl::SdlRenderer::decode);
+    eng::Textures::get().setDecoder(&eng::sdl::SdlRenderer::decode, &eng::sdl::SdlRenderer::endDecoderThread);
 }
 
 Session::~Session() {
