@@ -15,7 +15,7 @@ bool LockedContainer::init(const Design& design) {
     input_ = part(Name::INPUT);
     item_ = part(Name::ITEM);
     open_ = part(Name::OPEN);
-    setWidgetEvent(input_, [this] { addChild(design_.lock()); });
+    openOnTap(input_, design_.lockSceneFile, design_.lock);
     setWidgetEvent(open_, [this] {
         if (open_->getOpacity() != 0) {
             close();

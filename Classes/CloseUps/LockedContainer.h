@@ -28,6 +28,7 @@ protected:
         int item;
         std::string openSound;
         float openVolume;
+        std::string lockSceneFile;
         std::function<ObjectLayer*()> lock;
     };
     // The whole opening of the close-up, from its design.

@@ -35,7 +35,7 @@ struct View {
     std::vector<std::string> hotspots;    // all that take touches
     std::vector<std::string> titled;      // buttons whose title the code writes
     // Tap spots that are never shown at once: the drawer's lock, gone
-    // before the drawer can be pulled out.
+    // before the drawer can be pulled out and its arrow taken.
     std::vector<std::pair<std::string, std::string>> apart;
 };
 
@@ -47,7 +47,7 @@ const std::vector<View> kViews = {
      withFront({"1", "2", "3"}), {}},
     {"Box.csb", withFront({"input", "item", "open"}), withFront({"input", "item", "open"}), {}, {}},
     {"Drawer.csb", withFront({"input", "item", "open"}) + pyramid(), withFront({"input", "item", "open"}), {},
-     {{"front/input", "front/open"}}},
+     {{"front/input", "front/open"}, {"front/input", "front/item"}}},
     {"DrawerInput.csb", pyramid(), pyramid(), {}, {}},
 };
 

@@ -6,5 +6,6 @@
 
 bool Box::init() {
     return init(Design{LAYER_NAME, ProgressManager::BOX_INPUT_SOLVED, ProgressManager::BOX_OPENED, ItemManager::CARROT,
-                       SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f, [] { return BoxInput::create(); }});
+                       SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f, BoxInput::LAYER_NAME,
+                       [] { return BoxInput::create(); }});
 }

@@ -5,7 +5,8 @@
 
 bool Drawer::init() {
     return init(Design{LAYER_NAME, ProgressManager::DRAWER_INPUT_SOLVED, ProgressManager::DRAWER_OPENED, ItemManager::ARROW,
-                       SoundManager::fileName::DRAWER_OPEN, 0.3f, [] { return DrawerInput::create(); }});
+                       SoundManager::fileName::DRAWER_OPEN, 0.3f, DrawerInput::LAYER_NAME,
+                       [] { return DrawerInput::create(); }});
 }
 
 void Drawer::takeParts() {

@@ -6,6 +6,7 @@
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
+#include "engine/SceneFile.h"
 
 namespace Name = ObjectConstants::ObjectName;
 using PM = ProgressManager;
@@ -19,6 +20,8 @@ bool Pc::init() {
     for (std::size_t k = 1; k <= PcInput::DEFAULT_PASSWORDS.size(); ++k)
         digits_.push_back(part<eng::Button>(Velk::Common::to_string(static_cast<int>(k))));
     setWidgetEvent(open_, [this] { tapLid(); });
+    // Its lock is a tap away whenever the lid is up.
+    eng::SceneFile::prefetch(PcInput::LAYER_NAME);
     loadLayer();
     show();
     return true;

@@ -17,9 +17,9 @@ bool PcView::init() {
     display_ = part(Name::DISPLAY);
     rabbit_ = part(Name::RABBIT);
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) { return part(row + "/" + cell); });
-    setWidgetEvent(part(Name::BOX), [this] { addChild(Box::create()); });
-    setWidgetEvent(rabbit_, [this] { addChild(Pc::create()); });
-    setWidgetEvent(part(Name::DRAWER), [this] { addChild(Drawer::create()); });
+    openOnTap<Box>(part(Name::BOX));
+    openOnTap<Pc>(rabbit_);
+    openOnTap<Drawer>(part(Name::DRAWER));
     loadLayer();
     show();
     return true;
