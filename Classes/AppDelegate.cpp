@@ -12,12 +12,29 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SceneFile.h"
 
 std::unique_ptr<eng::Application> makeGame() { return std::make_unique<AppDelegate>(); }
 
 eng::SurfaceAttributes AppDelegate::surfaceAttributes() {
     // RGBA 8-8-8-8 with a 24-bit depth and an 8-bit stencil buffer.
     return {8, 8, 8, 8, 24, 8};
+}
+
+void AppDelegate::addSearchPaths() {
+    if (searchPathsAdded_) return;
+    searchPathsAdded_ = true;
+    for (const std::string& path : Constants::SearchPath::LIST) {
+        eng::log("%s", path.c_str());
+        eng::Files::get().addSearchPath(path);
+    }
+}
+
+void AppDelegate::willCreateView() {
+    addSearchPaths();
+    // The window takes longer to appear than the title's pictures take to
+    // decode on another thread: the first frame then waits for neither.
+    eng::SceneFile::prefetch(Constants::TitleScene::NAME);
 }
 
 bool AppDelegate::didFinishLaunching() {
@@ -33,10 +50,7 @@ bool AppDelegate::didFinishLaunching() {
     view.designWidth = 640;
     view.designHeight = 1136;
     eng::Director::get().setAnimationInterval(1.0f / 60.0f);
-    for (const std::string& path : Constants::SearchPath::LIST) {
-        eng::log("%s", path.c_str());
-        eng::Files::get().addSearchPath(path);
-    }
+    addSearchPaths();
     ProgressManager::setPanelReset(PanelEntries::resetAll);
     // The first scene starts without a fade.
     eng::Director::get().runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));

@@ -10,9 +10,14 @@
 class AppDelegate final : public eng::Application {
 public:
     eng::SurfaceAttributes surfaceAttributes() override;
+    void willCreateView() override;
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;
+
+private:
+    void addSearchPaths();
+    bool searchPathsAdded_ = false;
 };
 
 // What a host calls to make the game.

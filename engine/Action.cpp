@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -35,6 +36,7 @@ class Delay final : public Action {
 public:
     explicit Delay(float d) : Action(d) {}
     void update(float) override {}
+    double quietFor(double into) const override { return std::max(0.0, duration_ - kSlack - into); }
 };
 
 class Call final : public Action {
@@ -211,6 +213,14 @@ public:
         }
     }
 
+    // The step in progress (or about to start) decides.
+    double quietFor(double into) const override {
+        if (current_ >= steps_.size()) return 0;
+        double begin = 0;
+        for (std::size_t i = 0; i < current_; ++i) begin += steps_[i]->getDuration();
+        return steps_[current_]->quietFor(into - begin);
+    }
+
 private:
     static float total(const std::vector<Counted<Action>>& steps) {
         float d = 0;
@@ -243,6 +253,13 @@ public:
             a->update(done ? 1.0f : static_cast<float>(now / a->getDuration()));
             finished_[i] = done;
         }
+    }
+
+    double quietFor(double into) const override {
+        double quiet = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < actions_.size(); ++i)
+            if (!finished_[i]) quiet = std::min(quiet, actions_[i]->quietFor(into));
+        return std::isinf(quiet) ? 0 : quiet;
     }
 
 private:
@@ -281,6 +298,11 @@ public:
             if (round_ < times_) inner_->start(target_);
         }
         if (round_ < times_) inner_->update(static_cast<float>((now - round_ * round) / round));
+    }
+
+    double quietFor(double into) const override {
+        if (times_ == 0 || round_ >= times_) return 0;
+        return inner_->quietFor(into - round_ * static_cast<double>(inner_->getDuration()));
     }
 
 private:
@@ -323,6 +345,8 @@ public:
     }
     void update(float) override {}
     bool isDone() const override { return false; }
+    // Its own time is kept in into_, since a loop has no length.
+    double quietFor(double) const override { return firstStep_ ? 0 : inner_->quietFor(into_); }
 
 private:
     Counted<Action> inner_;
@@ -423,6 +447,16 @@ std::size_t ActionManager::countForTarget(const Node* target) const {
 
 std::size_t ActionManager::size() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
+}
+
+double ActionManager::quietFor() const {
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.alive || !e.target->isRunning()) continue;
+        quiet = std::min(quiet, e.fresh ? 0.0 : e.action->quietNow());
+        if (quiet <= 0) return 0;
+    }
+    return quiet;
 }
 
 void ActionManager::step(float dt) {

@@ -35,6 +35,15 @@ public:
 
     float getDuration() const { return duration_; }
     Node* getTarget() const { return target_; }
+    // How long, from `into` seconds into the action, it will change nothing
+    // and call nothing: a delay waits, a fade does not. The frame loop may
+    // sleep that long. 0 when the next frame may bring a change.
+    virtual double quietFor(double into) const {
+        (void)into;
+        return 0;
+    }
+    // The quiet time from where the action stands now.
+    double quietNow() const { return firstStep_ ? 0 : quietFor(elapsed_); }
 
 protected:
     explicit Action(float duration) : duration_(duration < 0 ? 0 : duration) {}
@@ -85,6 +94,9 @@ public:
     void removeAllFromTarget(Node* target);
     std::size_t countForTarget(const Node* target) const;
     std::size_t size() const;
+    // The shortest quiet time of the actions of running nodes (see
+    // Action::quietFor); infinite when there are none.
+    double quietFor() const;
 
     // One frame: every action of a running node advances by dt.
     void step(float dt);

@@ -17,6 +17,10 @@ public:
 
     // Asked before the view exists.
     virtual SurfaceAttributes surfaceAttributes() { return {}; }
+    // Told just before the view is made, which takes a while: work that
+    // needs no view, such as decoding the first screen's pictures ahead,
+    // can start here and run meanwhile.
+    virtual void willCreateView() {}
     // Launch: set up the view and the first scene. False stops the host.
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() {}

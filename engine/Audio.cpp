@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace eng {
@@ -109,6 +110,11 @@ void Audio::step(float dt) {
     } else {
         stopMusic();
     }
+}
+
+double Audio::quietFor() const {
+    if (music_.empty() || paused_ || loop_ || duration_ <= 0) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, duration_ - position_);
 }
 
 // ---- effects ---------------------------------------------------------------

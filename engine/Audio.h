@@ -102,6 +102,9 @@ public:
     // ---- time and records -----------------------------------------------
     // Advances the music's clock; the frame loop calls it every frame.
     void step(float dt);
+    // Seconds until the clock must see a step: the end of a track that
+    // plays once. Infinite otherwise; a loop goes on by itself.
+    double quietFor() const;
     // The effects played since the last call, by the names the game gave.
     std::vector<std::string> takeEffectsPlayed();
 

@@ -10,6 +10,7 @@
 #include "engine/Touch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -142,6 +143,12 @@ void Director::queueTouch(TouchPhase phase, int finger, Vec2 location) { touches
 void Director::runOnEngineThread(std::function<void()> work) {
     std::lock_guard lock(workMutex_);
     work_.push_back(std::move(work));
+    if (wake_) wake_();
+}
+
+void Director::setWakeUp(std::function<void()> wake) {
+    std::lock_guard lock(workMutex_);
+    wake_ = std::move(wake);
 }
 
 void Director::stepFrame() {
@@ -194,6 +201,22 @@ void Director::stepFrame() {
     ReleasePool::drain();
 }
 
+double Director::quietFor() {
+    {
+        std::lock_guard lock(workMutex_);
+        if (!work_.empty()) return 0;
+    }
+    if (!touches_.empty() || incoming_ || dirty) return 0;
+    constexpr double forever = std::numeric_limits<double>::infinity();
+    // In the background or paused nothing runs but handed-over work.
+    if (!animating_ || paused_) return forever;
+    if (running_ && running_->getPhysicsWorld() && !running_->getPhysicsWorld()->bodies().empty()) return 0;
+    double quiet = ActionManager::get().quietFor();
+    if (quiet > 0) quiet = std::min(quiet, Scheduler::get().quietFor());
+    if (quiet > 0) quiet = std::min(quiet, Audio::get().quietFor());
+    return quiet;
+}
+
 void Director::atFrameEnd(std::function<void()> work) {
     if (!inFrame_) {
         work();
@@ -227,7 +250,13 @@ void Director::advance(double seconds) {
 }
 
 void Director::drawScene(Node* root) {
-    for (const DrawItem& item : ordered(root, false)) item.node->draw(*renderer_, item.world, item.alpha);
+    const std::vector<DrawItem> items = ordered(root, false);
+    // What lies under a picture or fill that hides the whole screen cannot
+    // be seen: drawing starts there.
+    std::size_t first = items.size();
+    while (first > 0 && !items[first - 1].node->coversScreen(items[first - 1].world, items[first - 1].alpha)) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < items.size(); ++i) items[i].node->draw(*renderer_, items[i].world, items[i].alpha);
 }
 
 void Director::draw(bool force) {

@@ -50,6 +50,11 @@ public:
     // As many whole frames as fit in the time, carrying the rest over.
     void advance(double seconds);
     std::uint64_t frames() const { return frames_; }
+    // How long the frame loop may sleep before a frame has something to do:
+    // 0 while anything moves (an action, a per-frame step, a fade between
+    // scenes, physics, input or work waiting), else the time until the next
+    // timer or delay falls due, or infinite. The host still wakes for input.
+    double quietFor();
     double time() const { return static_cast<double>(frames_) * kFrame; }
 
     // Pause: actions, steps and physics stand still; drawing goes on.
@@ -70,6 +75,9 @@ public:
     // Safe from any thread: runs `work` on the engine's thread at the start
     // of the next frame.
     void runOnEngineThread(std::function<void()> work);
+    // How a host whose loop sleeps is woken for such work; called on the
+    // thread that hands the work over.
+    void setWakeUp(std::function<void()> wake);
 
     // Runs `work` once, when the frame in progress has done everything
     // else; outside a frame, at once. What one player action changes can so
@@ -118,6 +126,7 @@ private:
     std::vector<QueuedTouch> touches_;
     std::mutex workMutex_;
     std::deque<std::function<void()>> work_;
+    std::function<void()> wake_;
 };
 
 }  // namespace eng

@@ -4,11 +4,13 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace eng {
@@ -203,6 +205,17 @@ void Node::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     markDirty();
+    visibilityChanged();
+}
+
+bool Node::coversDesignArea(const Affine& toWorld, Size size) {
+    const Vec2 a = toWorld.apply({0, 0}), b = toWorld.apply({size.width, 0}), c = toWorld.apply({size.width, size.height}),
+               d = toWorld.apply({0, size.height});
+    auto near = [](float p, float q) { return std::fabs(p - q) < 0.01f; };
+    // Upright (as the renderer copies it), mirrored or not.
+    if (!near(a.y, b.y) || !near(c.y, d.y) || !near(a.x, d.x) || !near(b.x, c.x)) return false;
+    return std::min(a.x, b.x) <= 0 && std::max(a.x, b.x) >= Renderer::kDesignWidth && std::min(a.y, d.y) <= 0 &&
+           std::max(a.y, d.y) >= Renderer::kDesignHeight;
 }
 
 bool Node::isShown() const {

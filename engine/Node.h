@@ -135,6 +135,18 @@ public:
     PhysicsBody* getPhysicsBody() const { return body_; }
 
     // ---- drawing -------------------------------------------------------------
+    // Told after the node's own visibility has changed.
+    virtual void visibilityChanged() {}
+    // Whether what this node draws hides the whole design area, every pixel
+    // replaced whatever was there: nothing drawn before it can show.
+    virtual bool coversScreen(const Affine& toWorld, float alpha) const {
+        (void)toWorld;
+        (void)alpha;
+        return false;
+    }
+    // Whether the rectangle from the origin to `size`, placed by the
+    // transform, stays upright and covers the whole design area.
+    static bool coversDesignArea(const Affine& toWorld, Size size);
     // What this node itself draws, in its own space; children draw themselves.
     virtual void draw(Renderer& renderer, const Affine& toWorld, float alpha);
     // How this node's opacity reaches its children (1 when it doesn't cascade).

@@ -20,13 +20,39 @@ public:
     int height() const { return height_; }
     std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
     const std::string& source() const { return source_; }
+    // Every pixel fully opaque: drawn at full strength, it hides whatever
+    // lies beneath it.
+    bool isOpaque() const { return opaque_; }
 
 protected:
-    Texture(int w, int h, std::string source) : width_(w), height_(h), source_(std::move(source)) {}
+    Texture(int w, int h, std::string source, bool opaque = false)
+        : width_(w), height_(h), source_(std::move(source)), opaque_(opaque) {}
 
 private:
     int width_, height_;
     std::string source_;
+    bool opaque_;
+};
+
+// A picture decoded into memory but not yet in the back end's. Decoding is
+// the slow half of loading a picture and may happen on any thread; making a
+// texture from the pixels is quick and happens on the engine's thread.
+class DecodedPicture {
+public:
+    virtual ~DecodedPicture() = default;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // No pixel lets anything beneath show through, so the picture can be
+    // copied rather than blended where it is drawn at full strength.
+    bool opaque() const { return opaque_; }
+    std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
+
+protected:
+    DecodedPicture(int w, int h, bool opaque) : width_(w), height_(h), opaque_(opaque) {}
+
+private:
+    int width_, height_;
+    bool opaque_;
 };
 
 struct Vertex {
@@ -65,6 +91,13 @@ public:
     // Makes textures. Null (and a log line naming the file) when a picture
     // cannot be read.
     virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
+    // A texture from a picture that the back end's decoder made (see
+    // Textures::setDecoder); null when this renderer cannot take it. The
+    // back end may hold the pixels until the texture is first drawn.
+    virtual std::shared_ptr<Texture> makeTexture(std::shared_ptr<DecodedPicture> picture) {
+        (void)picture;
+        return nullptr;
+    }
     virtual std::shared_ptr<Texture> makeText(const std::string& text, const TextStyle& style) = 0;
     // Pixels in RGBA, rows from the top.
     virtual std::shared_ptr<Texture> makeTexture(int width, int height, const std::vector<std::uint8_t>& rgba) = 0;

@@ -17,6 +17,10 @@ bool ColorLayer::init(Color4B colour) {
     return true;
 }
 
+bool ColorLayer::coversScreen(const Affine& toWorld, float alpha) const {
+    return alpha * (getOpacity() / 255.0f) * 255.0f + 0.5f >= 255.0f && coversDesignArea(toWorld, getContentSize());
+}
+
 void ColorLayer::draw(Renderer& renderer, const Affine& toWorld, float alpha) {
     const float a = alpha * (getOpacity() / 255.0f);
     if (a <= 0) return;

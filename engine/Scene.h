@@ -23,6 +23,7 @@ public:
     using Layer::init;
     virtual bool init(Color4B colour);
     void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+    bool coversScreen(const Affine& toWorld, float alpha) const override;
 };
 
 // The root of a screen. Every scene carries a physics world.

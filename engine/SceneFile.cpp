@@ -5,6 +5,7 @@
 #include "engine/Particles.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Textures.h"
 #include "engine/Widgets.h"
 
 #include <nlohmann/json.hpp>
@@ -201,7 +202,18 @@ private:
             case Kind::Image: {
                 ImageView* v = ImageView::create();
                 const std::string f = file("file");
-                if (!f.empty()) picture(f, v->loadTexture(f));
+                if (f.empty()) return v;
+                // A picture that starts hidden, at a size of its own, may
+                // never be seen: it is decoded when it is first shown.
+                const json* visible = object.contains("visible") ? &object["visible"] : nullptr;
+                if (visible && visible->is_boolean() && !visible->get<bool>() && object.contains("size") &&
+                    pair(object["size"])) {
+                    v->setVisible(false);
+                    v->loadTextureWhenShown(f);
+                    picture(f, !Files::get().fullPath(f).empty());
+                } else {
+                    picture(f, v->loadTexture(f));
+                }
                 return v;
             }
             case Kind::Button: {
@@ -472,5 +484,37 @@ std::string SceneFile::sourceOf(const Node* node) {
 }
 
 bool SceneFile::isRoot(const Node* node) { return dynamic_cast<const FileRoot*>(node) != nullptr; }
+
+std::vector<std::string> SceneFile::pictures(const std::string& name) {
+    std::vector<std::string> found;
+    const std::string path = Files::get().fullPath(name);
+    if (path.empty()) return found;
+    const json document = json::parse(Files::readAll(path), nullptr, false);
+    if (!document.is_object() || !document.contains("root")) return found;
+    std::set<std::string> seen;
+    // Depth first, in file order: the order in which loading meets them.
+    std::vector<const json*> stack{&document["root"]};
+    while (!stack.empty()) {
+        const json* node = stack.back();
+        stack.pop_back();
+        if (!node->is_object()) continue;
+        const bool emitter = node->contains("kind") && (*node)["kind"] == "particle";
+        // An image that waits to be shown is not decoded by loading either.
+        const bool waits = node->contains("kind") && (*node)["kind"] == "image" && node->contains("visible") &&
+                           (*node)["visible"] == false && node->contains("size");
+        for (const char* key : {"file", "pressedFile", "disabledFile", "progressFile", "ballFile"}) {
+            if (emitter || waits || !node->contains(key) || !(*node)[key].is_string()) continue;
+            const std::string file = (*node)[key].get<std::string>();
+            if (!file.empty() && seen.insert(file).second) found.push_back(file);
+        }
+        if (node->contains("children") && (*node)["children"].is_array()) {
+            const json& children = (*node)["children"];
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&*it);
+        }
+    }
+    return found;
+}
+
+void SceneFile::prefetch(const std::string& name) { Textures::get().prefetch(pictures(name)); }
 
 }  // namespace eng

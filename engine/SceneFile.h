@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -27,6 +28,14 @@ public:
     static std::string sourceOf(const Node* node);
     // Whether the node is the root of a loaded file.
     static bool isRoot(const Node* node);
+
+    // The pictures that loading the file decodes, in the order it meets
+    // them (a hidden image with a size of its own waits until it is shown);
+    // empty when the file is missing or unreadable (loading it says why).
+    static std::vector<std::string> pictures(const std::string& name);
+    // Has the file's pictures decoded ahead (Textures::prefetch), so that
+    // loading it soon after costs no decoding.
+    static void prefetch(const std::string& name);
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 
@@ -93,6 +94,19 @@ void Scheduler::stepTimers(float dt) {
     }
     --depth_;
     if (depth_ == 0) purge();
+}
+
+double Scheduler::quietFor() const {
+    for (const Update& u : updates_)
+        if (u.alive && u.node->isRunning()) return 0;
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const Timer& t : timers_) {
+        if (!t.alive || (t.node && !t.node->isRunning())) continue;
+        // Due when untilNext, counted down a frame at a time, reaches the
+        // sliver of stepTimers.
+        quiet = std::min(quiet, std::max(0.0, t.untilNext - 1e-5));
+    }
+    return quiet;
 }
 
 void Scheduler::purge() {

@@ -31,6 +31,9 @@ public:
 
     void stepUpdates(float dt);
     void stepTimers(float dt);
+    // Seconds until a step or timer of a running node is due: 0 while any
+    // per-frame step is scheduled, infinite when nothing is.
+    double quietFor() const;
     void clear();
 
 private:

@@ -52,6 +52,11 @@ void Sprite::drawTexture(Renderer& renderer, const Texture* texture, const Affin
     renderer.drawQuad(texture, quad);
 }
 
+bool Sprite::coversScreen(const Affine& toWorld, float alpha) const {
+    return texture_ && texture_->isOpaque() && getColor() == Color3B{255, 255, 255} &&
+           alpha * getOpacity() / 255.0f * 255.0f + 0.5f >= 255.0f && coversDesignArea(toWorld, getContentSize());
+}
+
 void Sprite::draw(Renderer& renderer, const Affine& toWorld, float alpha) {
     const Size s = getContentSize();
     drawTexture(renderer, texture_.get(), toWorld, {0, 0, s.width, s.height}, getColor(), alpha * getOpacity() / 255.0f,

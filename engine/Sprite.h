@@ -30,6 +30,7 @@ public:
     bool isFlippedX() const { return flipX_; }
 
     void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+    bool coversScreen(const Affine& toWorld, float alpha) const override;
 
     // Draws a texture over a rectangle of the node's space.
     static void drawTexture(Renderer& renderer, const Texture* texture, const Affine& toWorld, Rect area,

@@ -165,11 +165,32 @@ bool ImageView::init(const std::string& file) {
 }
 
 bool ImageView::loadTexture(const std::string& file) {
+    pending_ = false;
     file_ = file;
     texture_ = Textures::get().load(file);
     if (texture_ && !sizeSet_) Node::setContentSize(sizeOf(texture_.get()));
     markDirty();
     return texture_ != nullptr || file.empty();
+}
+
+void ImageView::loadTextureWhenShown(const std::string& file) {
+    if (isVisible()) {
+        loadTexture(file);
+        return;
+    }
+    file_ = file;
+    texture_.reset();
+    pending_ = !file.empty();
+    markDirty();
+}
+
+bool ImageView::coversScreen(const Affine& toWorld, float alpha) const {
+    return texture_ && texture_->isOpaque() && getDisplayedColor() == Color3B{255, 255, 255} &&
+           alphaOf(*this, alpha) * 255.0f + 0.5f >= 255.0f && coversDesignArea(toWorld, getContentSize());
+}
+
+void ImageView::visibilityChanged() {
+    if (pending_ && isVisible()) loadTexture(file_);
 }
 
 void ImageView::setContentSize(Size size) {

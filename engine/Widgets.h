@@ -110,6 +110,10 @@ public:
     // By bare name through the search paths. A missing picture is logged and
     // leaves the view empty; it still reports the file it was asked for.
     bool loadTexture(const std::string& file);
+    // The same, but while the view is hidden the picture is only named:
+    // it is decoded when the view is first shown. For a picture that may
+    // never be seen; give the view its size, since until then it has none.
+    void loadTextureWhenShown(const std::string& file);
     const std::string& getFile() const { return file_; }
     bool hasTexture() const { return texture_ != nullptr; }
 
@@ -119,11 +123,14 @@ public:
     void useTextureSize();
 
     void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
+    bool coversScreen(const Affine& toWorld, float alpha) const override;
+    void visibilityChanged() override;
 
 private:
     std::shared_ptr<Texture> texture_;
     std::string file_;
     bool sizeSet_ = false;
+    bool pending_ = false;  // named, to be decoded when shown
 };
 
 // A tappable picture with an optional title. The pressed picture shows while

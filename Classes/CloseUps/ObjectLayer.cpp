@@ -104,6 +104,26 @@ void ObjectLayer::setWidgetEvent(Widget* widget, std::function<void()> fn) {
     });
 }
 
+void ObjectLayer::openOnTap(Widget* spot, const std::string& sceneFile, std::function<ObjectLayer*()> make) {
+    if (!spot) return;
+    setWidgetEvent(spot, [this, make = std::move(make)] { addChild(make()); });
+    closeUps_.push_back({spot, sceneFile});
+    const int side = sideOf(spot);
+    if (side < 0 || side == currentPoint) SceneFile::prefetch(sceneFile);
+}
+
+int ObjectLayer::sideOf(const Node* node) const {
+    for (const Node* n = node; n && n != this; n = n->getParent())
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (points[i].get() == n) return static_cast<int>(i);
+    return -1;
+}
+
+void ObjectLayer::decodeAheadFor(int side) const {
+    for (const CloseUpSpot& c : closeUps_)
+        if (sideOf(c.spot) == side) SceneFile::prefetch(c.sceneFile);
+}
+
 void ObjectLayer::setItemEvent(int gain, Widget* widget) { setItemEvent(gain, widget, ItemManager::NONE, [] {}); }
 
 void ObjectLayer::setItemEvent(int gain, Widget* widget, int required, std::function<void()> fn) {
@@ -170,6 +190,9 @@ void ObjectLayer::switchThePoint(int direction) {
     to->setPosition(left ? -w : w, to->getPositionY());
     to->runAction(moveBy(animTime, {shift, 0}));
     currentPoint = next;
+    // The slide and its touch block give the worker time for the pictures
+    // of what can be opened from here.
+    decodeAheadFor(next);
     from->runAction(sequence({moveBy(animTime, {shift, 0}), call([this] {
                                   for (std::size_t i = 0; i < points.size(); ++i)
                                       points[i]->setVisible(static_cast<int>(i) == currentPoint);

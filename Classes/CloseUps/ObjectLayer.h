@@ -34,6 +34,14 @@ public:
     void show();
     void touchBlock(float seconds);
     void setWidgetEvent(eng::Widget* widget, std::function<void()> fn);
+    // A spot that opens a close-up on top of this one when tapped. While the
+    // side that holds the spot is in view, the close-up's pictures are
+    // decoded ahead, so that even its first opening fits in one frame.
+    template <class CloseUp>
+    void openOnTap(eng::Widget* spot) {
+        openOnTap(spot, CloseUp::LAYER_NAME, [] { return CloseUp::create(); });
+    }
+    void openOnTap(eng::Widget* spot, const std::string& sceneFile, std::function<ObjectLayer*()> make);
     void setItemEvent(int gain, eng::Widget* widget);
     void setItemEvent(int gain, eng::Widget* widget, int required, std::function<void()> fn);
     void setBonusGameItem(int location, eng::Widget* widget);
@@ -77,4 +85,14 @@ private:
     void adoptStandIn(eng::Node* standIn, const std::string& path);
 
     std::string sceneFile_;  // what loadFront loaded, for the log
+
+    // The side that holds the node, or -1 when it is on none of them.
+    int sideOf(const eng::Node* node) const;
+    void decodeAheadFor(int side) const;
+
+    struct CloseUpSpot {
+        const eng::Widget* spot;  // a child of this layer: lives as long
+        std::string sceneFile;
+    };
+    std::vector<CloseUpSpot> closeUps_;
 };

@@ -71,6 +71,11 @@ bool GameScene::init() {
     return true;
 }
 
+void GameScene::decodeAhead() {
+    for (const std::string& file : {C::NAME, Constants::ItemListLayer::NAME, Constants::BonusListLayer::NAME, HomeLayer::LAYER_NAME})
+        SceneFile::prefetch(file);
+}
+
 ObjectLayer* GameScene::getFirstRoom() { return HomeLayer::create(); }
 
 void GameScene::setupDefaultRoom() {

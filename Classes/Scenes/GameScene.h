@@ -19,6 +19,9 @@
 class GameScene : public Velk::Scene {
 public:
     static GameScene* create() { return eng::create<GameScene>(); }
+    // Has the pictures of the play screen and of the room decoded ahead, so
+    // that the screen opens in one frame.
+    static void decodeAhead();
     bool init() override;
 
     void touch(eng::Vec2 point) override;

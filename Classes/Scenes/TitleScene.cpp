@@ -10,6 +10,7 @@
 #include "Manager/SoundManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scenes/GameScene.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -37,6 +38,9 @@ bool TitleScene::init() {
     SoundManager::getInstance();
     AdManager::getInstance();
     createButtons();
+    // Once the title is up, the play screen is decoded while the player
+    // looks at it: the tap that starts the game then opens it at once.
+    runAction(sequence({delay(0.5f), call([] { GameScene::decodeAhead(); })}));
     showSnow();
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();

@@ -159,7 +159,10 @@ def scene():
         {"kind": "image", "name": "back", "file": BACKDROP, "position": centre},
         {"kind": "image", "name": "title", "file": "title_veil.png", "anchor": [0.5, 0], "position": [w // 2, 0]},
         {"kind": "image", "name": "name", "file": "title_name.png", "position": centre, "opacity": 0},
-        {"kind": "image", "name": "challenge", "file": "title_challenge.png", "position": centre, "opacity": 0},
+        # Hidden, at its size, until the room has been escaped: a player who
+        # has not escaped yet never waits for it to be decoded.
+        {"kind": "image", "name": "challenge", "file": "title_challenge.png", "position": centre, "size": [w, h],
+         "opacity": 0, "visible": False},
         {"kind": "image", "name": "titleChange", "position": centre, "visible": False},
         *({"kind": "button", "name": b, "position": centre, "visible": False} for b in ("new", "load", "credit")),
         {"kind": "image", "name": "fade", "file": "title_curtain.png", "size": [w, h], "anchor": [0, 0],

@@ -3,14 +3,16 @@
 #include "engine/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/sdl/Ffmpeg.h"
+#include "engine/sdl/Mixer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 
@@ -116,45 +118,39 @@ std::string toWav(const Pcm& pcm) {
     return out;
 }
 
+// Only called once the device is open, which needs the library.
+const Mixer& mix() { return *Mixer::get(); }
+
+// The device opens at the first sound, not when the back end is made: by
+// then the window is up and the library, opened meanwhile, is ready.
 class MixerAudio final : public AudioBackend {
 public:
     MixerAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log("audio: no sound system (%s); the game plays in silence", SDL_GetError());
-            return;
-        }
-        subsystem_ = true;
-        if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("audio: no MP3 decoder (%s)", Mix_GetError());
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log("audio: no device (%s); the game plays in silence", Mix_GetError());
-            return;
-        }
-        device_ = true;
-        Uint16 format = 0;
-        Mix_QuerySpec(&rate_, &format, &channels_);
-        Mix_AllocateChannels(kChannels);
+        Mixer::openInBackground();
+        // The device is the one asked for now, even if it opens later.
+        if (const char* driver = SDL_getenv("SDL_AUDIODRIVER")) driver_ = driver;
     }
 
     ~MixerAudio() override {
         if (device_) {
-            Mix_HaltMusic();
-            Mix_HaltChannel(-1);
+            mix().Mix_HaltMusic();
+            mix().Mix_HaltChannel(-1);
             chunks_.clear();
             music_.clear();
-            Mix_CloseAudio();
+            mix().Mix_CloseAudio();
         }
         if (subsystem_) {
-            Mix_Quit();
+            mix().Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
 
-    bool hasDevice() const override { return device_; }
+    bool hasDevice() const override { return ready(); }
 
     bool loadMusic(const std::string& path) override {
-        if (device_) {
+        if (ready()) {
             if (music_.count(path)) return true;
-            Mix_Music* music = Mix_LoadMUS(path.c_str());
+            Mix_Music* music = mix().Mix_LoadMUS(path.c_str());
             if (!music) return false;
             music_.emplace(path, MusicPtr(music));
             return true;
@@ -170,39 +166,39 @@ public:
     double musicDuration(const std::string& path) override {
         if (auto it = durations_.find(path); it != durations_.end()) return it->second;
         double seconds = probe(path).value_or(0);
-        if (seconds <= 0 && device_ && music_.count(path)) seconds = std::max(0.0, Mix_MusicDuration(music_.at(path).get()));
+        if (seconds <= 0 && ready() && music_.count(path)) seconds = std::max(0.0, mix().Mix_MusicDuration(music_.at(path).get()));
         durations_[path] = seconds;
         return seconds;
     }
 
     void playMusic(const std::string& path, bool loop) override {
-        if (!device_) return;
+        if (!ready()) return;
         auto it = music_.find(path);
         if (it == music_.end()) return;
-        if (Mix_PlayMusic(it->second.get(), loop ? -1 : 1) != 0) {
-            log("audio: could not play %s (%s)", path.c_str(), Mix_GetError());
+        if (mix().Mix_PlayMusic(it->second.get(), loop ? -1 : 1) != 0) {
+            log("audio: could not play %s (%s)", path.c_str(), SDL_GetError());
             return;
         }
         // A pause left from an earlier track must not hold the new one.
-        Mix_ResumeMusic();
+        mix().Mix_ResumeMusic();
     }
     void stopMusic() override {
-        if (device_) Mix_HaltMusic();
+        if (device_) mix().Mix_HaltMusic();
     }
     void pauseMusic() override {
-        if (device_) Mix_PauseMusic();
+        if (device_) mix().Mix_PauseMusic();
     }
     void resumeMusic() override {
-        if (device_) Mix_ResumeMusic();
+        if (device_) mix().Mix_ResumeMusic();
     }
     void setMusicVolume(float volume) override {
         musicVolume_ = volume;
-        if (device_) Mix_VolumeMusic(toMixer(volume));
+        if (device_) mix().Mix_VolumeMusic(toMixer(volume));
     }
 
     bool loadEffect(const std::string& path) override {
         if (chunks_.count(path) || silentEffects_.count(path)) return true;
-        if (!device_) {
+        if (!ready()) {
             if (!probe(path)) return false;
             silentEffects_.insert(path);
             return true;
@@ -214,9 +210,9 @@ public:
             const auto pcm = decodeAudio(path, rate_, channels_);
             if (!pcm) return false;
             const std::string wav = toWav(*pcm);
-            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            chunk = mix().Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         } else {
-            chunk = Mix_LoadWAV(path.c_str());
+            chunk = mix().Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         }
         if (!chunk) return false;
         chunks_.emplace(path, ChunkPtr(chunk));
@@ -225,42 +221,78 @@ public:
 
     void playEffect(const std::string& path) override {
         auto it = chunks_.find(path);
-        if (it != chunks_.end()) Mix_PlayChannel(-1, it->second.get(), 0);
+        if (it != chunks_.end()) mix().Mix_PlayChannelTimed(-1, it->second.get(), 0, -1);
     }
     void setEffectsVolume(float volume) override {
         effectsVolume_ = volume;
         // Every channel at once: the effects already sounding change too.
-        if (device_) Mix_Volume(-1, toMixer(volume));
+        if (device_) mix().Mix_Volume(-1, toMixer(volume));
     }
     void stopAllEffects() override {
-        if (device_) Mix_HaltChannel(-1);
+        if (device_) mix().Mix_HaltChannel(-1);
     }
 
     float appliedMusicVolume() const override {
-        return device_ ? static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME : musicVolume_;
+        return ready() ? static_cast<float>(mix().Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME : musicVolume_;
     }
     float appliedEffectsVolume() const override {
-        return device_ ? static_cast<float>(Mix_Volume(-1, -1)) / MIX_MAX_VOLUME : effectsVolume_;
+        return ready() ? static_cast<float>(mix().Mix_Volume(-1, -1)) / MIX_MAX_VOLUME : effectsVolume_;
     }
 
 private:
+    // Opens the device on first use; false, for good, when there is none.
+    bool ready() const {
+        if (opened_) return device_;
+        opened_ = true;
+        if (!Mixer::get()) return false;
+        const char* now = SDL_getenv("SDL_AUDIODRIVER");
+        const std::optional<std::string> current = now ? std::optional<std::string>(now) : std::nullopt;
+        auto setDriver = [](const std::optional<std::string>& d) {
+            if (d) SDL_setenv("SDL_AUDIODRIVER", d->c_str(), 1);
+            else ::unsetenv("SDL_AUDIODRIVER");
+        };
+        setDriver(driver_);
+        const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+        setDriver(current);
+        if (initialised != 0) {
+            log("audio: no sound system (%s); the game plays in silence", SDL_GetError());
+            return false;
+        }
+        subsystem_ = true;
+        if ((mix().Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("audio: no MP3 decoder (%s)", SDL_GetError());
+        if (mix().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log("audio: no device (%s); the game plays in silence", SDL_GetError());
+            return false;
+        }
+        device_ = true;
+        Uint16 format = 0;
+        mix().Mix_QuerySpec(&rate_, &format, &channels_);
+        mix().Mix_AllocateChannels(kChannels);
+        // The volumes set before the device was there.
+        mix().Mix_VolumeMusic(toMixer(musicVolume_));
+        mix().Mix_Volume(-1, toMixer(effectsVolume_));
+        return true;
+    }
+
     static int toMixer(float volume) {
         return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     }
 
     struct MusicFree {
-        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+        void operator()(Mix_Music* m) const { mix().Mix_FreeMusic(m); }
     };
     struct ChunkFree {
-        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+        void operator()(Mix_Chunk* c) const { mix().Mix_FreeChunk(c); }
     };
     using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
-    bool subsystem_ = false;
-    bool device_ = false;
-    int rate_ = 44100;
-    int channels_ = 2;
+    std::optional<std::string> driver_;
+    mutable bool opened_ = false;
+    mutable bool subsystem_ = false;
+    mutable bool device_ = false;
+    mutable int rate_ = 44100;
+    mutable int channels_ = 2;
     std::map<std::string, MusicPtr> music_;
     std::map<std::string, double> durations_;
     std::map<std::string, ChunkPtr> chunks_;

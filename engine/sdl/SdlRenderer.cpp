@@ -9,27 +9,104 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace eng::sdl {
 namespace {
 
+class SdlPicture;
+
+// A texture of the renderer. One made from a decoded picture keeps the
+// pixels until it is first drawn and becomes a texture then: a screen
+// builds every picture it may show, and many wait hidden for a while.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, std::string source) : Texture(w, h, std::move(source)), texture(t) {}
-    ~SdlTexture() override { SDL_DestroyTexture(texture); }
-    SDL_Texture* texture;
+    // Decided once, when the picture was read: every pixel fully opaque.
+    SdlTexture(SDL_Texture* t, int w, int h, std::string source, bool opaque = false)
+        : Texture(w, h, std::move(source), opaque), texture_(t) {}
+    SdlTexture(SDL_Renderer* owner, std::shared_ptr<const SdlPicture> pixels, int w, int h, std::string source,
+               bool opaque)
+        : Texture(w, h, std::move(source), opaque), owner_(owner), pending_(std::move(pixels)) {}
+    ~SdlTexture() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+    }
+    // Null when the pixels could not be made a texture (logged once).
+    SDL_Texture* native() const;
+
+private:
+    mutable SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* owner_ = nullptr;
+    mutable std::shared_ptr<const SdlPicture> pending_;
 };
+
+// The layouts that every SDL renderer takes as they are, so that making the
+// texture is one copy. A picture keeps the layout it was read in when it is
+// one of these: blending goes through SDL's converters, and another layout
+// would round some pixels the other way.
+bool directFormat(Uint32 format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+class SdlPicture final : public DecodedPicture {
+public:
+    SdlPicture(SDL_Surface* s, bool opaque, std::string from)
+        : DecodedPicture(s->w, s->h, opaque), surface(s), path(std::move(from)) {}
+    ~SdlPicture() override { SDL_FreeSurface(surface); }
+    SDL_Surface* surface;
+    std::string path;
+};
+
+SDL_Texture* SdlTexture::native() const {
+    if (texture_ || !pending_) return texture_;
+    SDL_Surface* s = pending_->surface;
+    texture_ = SDL_CreateTexture(owner_, s->format->format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (texture_) {
+        SDL_UpdateTexture(texture_, nullptr, s->pixels, s->pitch);
+    } else {
+        texture_ = SDL_CreateTextureFromSurface(owner_, s);
+    }
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    } else {
+        log("picture could not be uploaded: %s (%s)", pending_->path.c_str(), SDL_GetError());
+    }
+    pending_.reset();
+    return texture_;
+}
+
+bool paletteHasAlpha(const SDL_Palette& palette) {
+    for (int i = 0; i < palette.ncolors; ++i)
+        if (palette.colors[i].a != 255) return true;
+    return false;
+}
+
+// For 32-bit pixels whose top byte is the alpha.
+bool allOpaque(const SDL_Surface* s) {
+    const auto* rows = static_cast<const std::uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
 
 constexpr int kWidth = static_cast<int>(Renderer::kDesignWidth);
 constexpr int kHeight = static_cast<int>(Renderer::kDesignHeight);
 
+// Pictures may be decoded on other threads before any renderer exists.
+void ensureImages() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
 void ensureLibraries() {
+    ensureImages();
     static bool done = false;
     if (done) return;
     done = true;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log("text unavailable: %s", TTF_GetError());
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 }  // namespace
@@ -111,6 +188,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count) {
+    drawTriangles(texture, vertices, count, Blend::Alpha);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count, Blend blend) {
     if (count <= 0) return;
     static std::vector<SDL_Vertex> converted;
     converted.resize(static_cast<std::size_t>(count));
@@ -121,19 +202,13 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         converted[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
         converted[i].tex_coord = {v.u, v.v};
     }
-    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->texture : nullptr;
+    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->native() : nullptr;
+    if (texture && !native) return;
+    // Triangles always blend, even with an opaque picture: their edges cut
+    // through pixels.
+    if (native) SDL_SetTextureBlendMode(native, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, native, converted.data(), count, nullptr, 0);
-}
-
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count, Blend blend) {
-    if (!texture || blend == Blend::Alpha) {
-        drawTriangles(texture, vertices, count);
-        return;
-    }
-    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->texture;
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_ADD);
-    drawTriangles(texture, vertices, count);
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
@@ -156,12 +231,15 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
     const float top = std::max(quad[0].position.y, quad[3].position.y);
     const SDL_FRect dst{left, kDesignHeight - top, right - left, top - bottom};
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // A fill at full strength replaces what is beneath, exactly as
+        // blending it would.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->texture;
+    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->native();
+    if (!native) return;
     // Mirroring comes from the geometry (a negative scale) and from the
     // texture coordinates; the two cancel out.
     const bool mirrorX = (quad[1].position.x < quad[0].position.x) != (quad[1].u < quad[0].u);
@@ -173,25 +251,53 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
                        static_cast<int>(std::lround((v1 - v0) * texture->height()))};
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(native, c.a);
+    // An opaque picture at full strength and untinted looks the same copied
+    // as blended, and copying costs a fraction: backdrops and bars cover
+    // most of the screen. Fades, tints and pictures with alpha still blend.
+    const bool copy = texture->isOpaque() && c == Color4B{255, 255, 255, 255};
+    SDL_SetTextureBlendMode(native, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
+void SdlRenderer::endDecoderThread() { SDL_TLSCleanup(); }
+
+std::shared_ptr<DecodedPicture> SdlRenderer::decode(const std::string& path) {
+    ensureImages();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
         log("picture could not be decoded: %s (%s)", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        log("picture could not be uploaded: %s (%s)", path.c_str(), SDL_GetError());
-        return nullptr;
+    // A picture without an alpha channel is opaque as it is; one with an
+    // alpha channel is when every pixel of it is.
+    const bool hasAlpha = loaded->format->Amask != 0 || SDL_HasColorKey(loaded) == SDL_TRUE ||
+                          (loaded->format->palette && paletteHasAlpha(*loaded->format->palette));
+    SDL_Surface* surface = loaded;
+    if (!directFormat(loaded->format->format)) {
+        surface = SDL_ConvertSurfaceFormat(loaded, hasAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        if (!surface) {
+            log("picture could not be converted: %s (%s)", path.c_str(), SDL_GetError());
+            return nullptr;
+        }
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, w, h, path);
+    return std::make_shared<SdlPicture>(surface, !hasAlpha || allOpaque(surface), path);
+}
+
+std::shared_ptr<Texture> SdlRenderer::makeTexture(std::shared_ptr<DecodedPicture> picture) {
+    auto decoded = std::dynamic_pointer_cast<const SdlPicture>(std::shared_ptr<const DecodedPicture>(std::move(picture)));
+    if (!decoded) return nullptr;
+    const int w = decoded->width(), h = decoded->height();
+    const bool opaque = decoded->opaque();
+    std::string source = decoded->path;
+    return std::make_shared<SdlTexture>(renderer_, std::move(decoded), w, h, std::move(source), opaque);
+}
+
+std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    std::shared_ptr<DecodedPicture> picture = decode(path);
+    if (!picture) return nullptr;
+    return makeTexture(std::move(picture));
 }
 
 std::shared_ptr<Texture> SdlRenderer::makeText(const std::string& text, const TextStyle& style) {
@@ -220,7 +326,9 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(int width, int height, const s
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, width, height, "");
+    bool opaque = true;
+    for (std::size_t i = 3; opaque && i < static_cast<std::size_t>(width) * height * 4; i += 4) opaque = rgba[i] == 255;
+    return std::make_shared<SdlTexture>(texture, width, height, "", opaque);
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {

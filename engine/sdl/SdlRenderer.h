@@ -29,11 +29,19 @@ public:
     // which the software renderer does several times faster than triangles.
     void drawQuad(const Texture* texture, const Vertex quad[4]) override;
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+    std::shared_ptr<Texture> makeTexture(std::shared_ptr<DecodedPicture> picture) override;
     std::shared_ptr<Texture> makeText(const std::string& text, const TextStyle& style) override;
     std::shared_ptr<Texture> makeTexture(int width, int height, const std::vector<std::uint8_t>& rgba) override;
     void beginFrame(Color4B clear) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
+
+    // Reads a picture file into memory, on any thread; null (and a log line
+    // naming the file) when it cannot be read. The decoder of Textures.
+    static std::shared_ptr<DecodedPicture> decode(const std::string& path);
+    // What SDL keeps for a thread of ours that decoded (its error text),
+    // given back as that thread stops.
+    static void endDecoderThread();
 
     SDL_Renderer* native() const { return renderer_; }
     // The path of the font used when a style names none.

@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/Textures.h"
 #include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/SdlRenderer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,12 +71,16 @@ Session::Session(const SessionOptions& options) {
     // silent run plays out exactly like a loud one.
     if (!options.audioDevice) setenv("SDL_AUDIODRIVER", "dummy", 1);
     eng::Audio::get().setBackend(eng::sdl::makeMixerAudio());
+    // Pictures can be decoded ahead on a worker thread from now on, before
+    // any window or renderer exists.
+    eng::Textures::get().setDecoder(&eng::sdl::SdlRenderer::decode, &eng::sdl::SdlRenderer::endDecoderThread);
 }
 
 Session::~Session() {
     eng::Director::get().reset();
     eng::Audio::get().setBackend(nullptr);
     eng::Textures::get().clear();
+    eng::Textures::get().setDecoder(nullptr);
     eng::Director::get().setRenderer(nullptr);
 }
 

@@ -10,12 +10,16 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <limits>
 #include <map>
+#include <string>
 
 namespace desktop {
 namespace {
@@ -33,44 +37,63 @@ SDL_Rect initialWindow() {
 
 class Loop {
 public:
-    Loop(eng::Application& app, SDL_Window* window) : app_(app), window_(window) {}
+    Loop(eng::Application& app, SDL_Window* window, EventSource& events) : app_(app), window_(window), events_(events) {}
 
     int run() {
         auto& director = eng::Director::get();
-        auto last = Clock::now();
+        constexpr double frame = 1.0 / 60.0;
+        double last = events_.now();
         bool quit = false;
         // For measuring: TOVRIN_QUIT_AFTER=first-frame, =music (the title
-    // music has started), or a number of seconds.
+        // music has started), or a number of seconds.
         const char* quitAfter = std::getenv("TOVRIN_QUIT_AFTER");
         const bool quitOnFirstFrame = quitAfter && std::string(quitAfter) == "first-frame";
         const bool quitOnMusic = quitAfter && std::string(quitAfter) == "music";
         const double quitSeconds = quitAfter && !quitOnFirstFrame && !quitOnMusic ? std::atof(quitAfter) : 0;
-        const auto started = Clock::now();
+        const double started = last;
+        bool musicReported = false;
         while (!quit) {
-            // Sleep until the next frame is due, waking for input.
-            const auto next = last + std::chrono::microseconds(16667);
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+            // While anything moves, a frame every 1/60 s; while nothing does,
+            // sleep until the next timer falls due, or for ever, waking for
+            // input either way.
+            const double quiet = background_ ? kForever : director.quietFor();
+            double wait = quiet <= 0 ? last + frame - events_.now() : quiet;
+            if (quitSeconds > 0) wait = std::min(wait, started + quitSeconds - events_.now());
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(1, wait)))) {
-                quit = handle(event);
-                while (!quit && SDL_PollEvent(&event)) quit = handle(event);
-            }
-            const auto now = Clock::now();
+            const bool woken = events_.wait(event, std::max(0.0, wait));
+            const double now = events_.now();
             if (background_) {
                 last = now;
-                continue;
+            } else {
+                // Fixed steps of 1/60 s. After a sleep with nothing moving,
+                // the time slept is caught up up to the deadline it slept
+                // for, which nothing could have changed; otherwise a long
+                // stall is not caught up frame by frame, so the game never
+                // races after a pause of the process.
+                const double limit = std::isinf(quiet) || quiet <= 0 ? 0.25 : std::max(0.25, quiet + frame / 2);
+                const double elapsed = std::min(limit, now - last);
+                if (elapsed >= frame - 0.0005) {
+                    director.advance(elapsed);
+                    last = now;
+                }
             }
-            // Fixed steps of 1/60 s; a long stall is not caught up frame by
-            // frame, so the game never races after a pause of the process.
-            const double elapsed = std::min(0.25, std::chrono::duration<double>(now - last).count());
-            if (elapsed >= eng::Director::kFrame - 0.0005) {
-                director.advance(elapsed);
-                last = now;
+            // Input after the catching up: it belongs to the frame to come.
+            if (woken) {
+                quit = handle(event);
+                while (!quit && events_.poll(event)) quit = handle(event);
             }
             director.draw();
-            if (quitOnFirstFrame && director.framesDrawn() > 0) quit = true;
-            if (quitOnMusic && eng::Audio::get().isMusicPlaying()) quit = true;
-            if (quitSeconds > 0 && std::chrono::duration<double>(now - started).count() >= quitSeconds) quit = true;
+            if (director.framesDrawn() > 0 && !firstFrameReported_) {
+                firstFrameReported_ = true;
+                report("first-frame");
+                if (quitOnFirstFrame) quit = true;
+            }
+            if (!musicReported && eng::Audio::get().isMusicPlaying()) {
+                musicReported = true;
+                report("music");
+                if (quitOnMusic) quit = true;
+            }
+            if (quitSeconds > 0 && now - started >= quitSeconds) quit = true;
         }
         if (!background_) app_.didEnterBackground();  // closing saves first
         return 0;
@@ -164,15 +187,55 @@ private:
         eng::Director::get().draw(true);
     }
 
+    // For a benchmark that started the game: TOVRIN_REPORT_FD names a file
+    // descriptor that hears one line at each moment it measures to.
+    void report(const char* moment) const {
+        static const int fd = [] {
+            const char* env = std::getenv("TOVRIN_REPORT_FD");
+            return env && *env ? std::atoi(env) : -1;
+        }();
+        if (fd < 0) return;
+        std::string line = moment;
+        if (std::string(moment) == "first-frame") {
+            SDL_RendererInfo info{};
+            SDL_Renderer* renderer = window_ ? SDL_GetRenderer(window_) : nullptr;
+            if (renderer) SDL_GetRendererInfo(renderer, &info);
+            const char* video = SDL_GetCurrentVideoDriver();
+            line += std::string(" ") + (video ? video : "none") + " " + (info.name ? info.name : "none");
+        }
+        line += "\n";
+        if (::write(fd, line.data(), line.size()) < 0) eng::log("the report could not be written");
+    }
+
+    static constexpr double kForever = std::numeric_limits<double>::infinity();
     eng::Application& app_;
     SDL_Window* window_;
+    EventSource& events_;
+    bool firstFrameReported_ = false;
     bool mouseDown_ = false;
     bool background_ = false;
     bool exposed_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
 
+// The real clock and SDL's queue.
+class SdlEvents final : public EventSource {
+public:
+    double now() override { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+    bool wait(SDL_Event& event, double seconds) override {
+        if (std::isinf(seconds)) return SDL_WaitEvent(&event) == 1;
+        // Rounded up: waking a hair early would only mean a second wait.
+        const double ms = std::ceil(seconds * 1000);
+        return SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp(ms, 0.0, 24.0 * 3600 * 1000))) == 1;
+    }
+    bool poll(SDL_Event& event) override { return SDL_PollEvent(&event) == 1; }
+};
+
 }  // namespace
+
+int runFrames(eng::Application& application, SDL_Window* window, EventSource& events) {
+    return Loop(application, window, events).run();
+}
 
 int runWindow(eng::Application& application) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -188,6 +251,7 @@ int runWindow(eng::Application& application) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencil);
 
+    application.willCreateView();
     const SDL_Rect r = initialWindow();
     SDL_Window* window = SDL_CreateWindow("Tovrin", r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -208,7 +272,15 @@ int runWindow(eng::Application& application) {
     int code = 1;
     if (application.didFinishLaunching()) {
         if (eng::View::get().created) SDL_SetWindowTitle(window, eng::View::get().title);
-        code = Loop(application, window).run();
+        SdlEvents events;
+        // Work handed over from another thread wakes a sleeping loop.
+        eng::Director::get().setWakeUp([] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        });
+        code = runFrames(application, window, events);
+        eng::Director::get().setWakeUp(nullptr);
     }
     eng::EditBox::setKeyboard(nullptr);
     eng::Director::get().reset();

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -256,6 +259,108 @@ TEST_F(DirectorTest, WorkFromAnotherThreadRunsOnTheEngineThreadAtTheNextFrame) {
     d.stepFrame();
     EXPECT_EQ(ranOn, engine);
     EXPECT_EQ(ranAtFrame, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// How long the frame loop may sleep, for timelines and steps as the game
+// writes them; each is measured after one frame and one drawing.
+TEST_F(DirectorTest, QuietTimeIsTheWaitUntilTheNextChangeAndNothingWhileAnythingMoves) {
+    RecordingRenderer renderer;
+    eng::Director::get().setRenderer(&renderer);
+    constexpr double frame = 1.0 / 60.0, forever = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> start;
+        double quiet;  // after one frame
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Node*) {}, forever},
+        {"a delay, then a call", [](Node* n) { n->runAction(eng::sequence({eng::delay(2), eng::call([] {})})); }, 2 - frame},
+        {"a fade", [](Node* n) { n->runAction(eng::fadeOut(2)); }, 0},
+        {"a fade after a delay",
+         [](Node* n) { n->runAction(eng::sequence({eng::delay(0.5f), eng::fadeIn(1)})); }, 0.5 - frame},
+        {"a delay beside a fade", [](Node* n) { n->runAction(eng::spawn({eng::delay(3), eng::fadeIn(1)})); }, 0},
+        {"a call every second",
+         [](Node* n) { n->runAction(eng::repeatForever(eng::sequence({eng::delay(1), eng::call([] {})}))); }, 1 - frame},
+        {"three rounds of a wait", [](Node* n) { n->runAction(eng::repeat(eng::delay(2), 3)); }, 2 - frame},
+        {"a per-frame step", [](Node* n) { n->scheduleUpdate(); }, 0},
+        {"a timer", [](Node* n) { n->schedule([](float) {}, 1.5f, "t"); }, 1.5 - frame},
+        {"a delay on a node out of the scene",
+         [](Node*) { Node::create()->runAction(eng::delay(1)); }, forever},
+    };
+    for (const Case& c : cases) {
+        eng::Director::get().reset();
+        eng::Scene* scene = eng::Scene::create();
+        eng::Director::get().runWithScene(scene);
+        Node* node = Node::create();
+        scene->addChild(node);
+        c.start(node);
+        eng::Director::get().stepFrame();
+        eng::Director::get().draw();
+        const double quiet = eng::Director::get().quietFor();
+        if (std::isinf(c.quiet)) EXPECT_TRUE(std::isinf(quiet)) << c.what;
+        else EXPECT_NEAR(quiet, c.quiet, 1e-3) << c.what;
+    }
+    // A picture waiting to be drawn, a touch waiting to be handed out: now.
+    eng::Director::markDirty();
+    EXPECT_EQ(eng::Director::get().quietFor(), 0);
+    eng::Director::get().draw();
+    eng::Director::get().queueTouch(eng::Director::TouchPhase::Began, 0, {1, 1});
+    EXPECT_EQ(eng::Director::get().quietFor(), 0);
+    eng::Director::get().stepFrame();
+    eng::Director::get().draw();
+
+    // Work handed over from another thread wakes a sleeping host, and the
+    // next frame is due at once.
+    int woken = 0;
+    eng::Director::get().setWakeUp([&woken] { ++woken; });
+    std::thread([] { eng::Director::get().runOnEngineThread([] {}); }).join();
+    eng::Director::get().setWakeUp(nullptr);
+    EXPECT_EQ(woken, 1);
+    EXPECT_EQ(eng::Director::get().quietFor(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A fill or opaque picture over the whole screen hides what was drawn
+// before it, so that is not drawn at all; one that is faded, smaller or
+// turned hides nothing.
+TEST_F(DirectorTest, NothingUnderAFullScreenOpaqueFillIsDrawn) {
+    RecordingRenderer renderer;
+    eng::Director::get().setRenderer(&renderer);
+    auto fill = [this](std::uint8_t alpha, eng::Size size) {
+        eng::ColorLayer* layer = eng::ColorLayer::create({10, 20, 30, alpha});
+        layer->setContentSize(size);
+        scene_->addChild(layer);
+        return layer;
+    };
+    const eng::Size screen{640, 1136};
+    fill(101, screen);
+    fill(102, screen);
+    eng::ColorLayer* cover = fill(255, {700, 1200});
+    cover->setPosition(-30, -30);
+    fill(103, {100, 100});
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas, (std::vector<int>{255, 103}));
+
+    cover->setOpacity(250);
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas, (std::vector<int>{101, 102, 250, 103}));
+
+    cover->setOpacity(255);
+    cover->setRotation(1);
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas.size(), 4u) << "a turned cover may leave corners";
+
+    cover->setRotation(0);
+    cover->setContentSize({600, 1200});
+    eng::Director::get().draw(true);
+    EXPECT_EQ(renderer.alphas.size(), 4u) << "short of the right edge";
 }
 
 }  // namespace

@@ -4,38 +4,41 @@
 #include "Common/CsvData.h"
 #include "Manager/CsvManager.h"
 #include "Manager/Records.h"
-#include "engine/Log.h"
 #include "engine/Director.h"
-#include "engine/SceneFile.h"
-#include "engine/Widgets.h"
-#include "tools/drive/Driver.h"
 #include "engine/Files.h"
-#include "engine/SceneFile.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SceneFile.h"
 #include "engine/Sprite.h"
 #include "engine/Textures.h"
+#include "engine/Widgets.h"
 #include "engine/sdl/SdlRenderer.h"
-
-#include <algorithm>
+#include "tools/drive/Driver.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <nlohmann/json.hpp>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
-#include <string>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cmath>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -116,7 +119,8 @@ std::vector<SpriteSpec> layout() {
     return specs;
 }
 
-// A 640 × 1136 scene: a full-screen backdrop and 60 sprites of 96 × 96.
+// A 640 × 1136 scene: a full-screen opaque backdrop and 60 sprites of
+// 96 × 96 with soft edges.
 void BM_FrameAgainstBareSdl(benchmark::State& state) {
     auto renderer = eng::sdl::SdlRenderer::offscreen();
     auto& director = eng::Director::get();
@@ -153,6 +157,9 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
         return t;
     };
     SDL_Texture* bareBackdrop = upload(640, 1136, backdropPixels);
+    // The fastest plain drawing: the backdrop has no transparency, so it is
+    // copied; the sprites have, so they blend.
+    SDL_SetTextureBlendMode(bareBackdrop, SDL_BLENDMODE_NONE);
     std::vector<SDL_Texture*> bareSprites;
     for (auto& p : spritePixels) bareSprites.push_back(upload(96, 96, p));
     const auto specs = layout();
@@ -305,66 +312,227 @@ BENCHMARK(BM_SceneFileLoad100)->Unit(benchmark::kMicrosecond);
 
 // ---- the process ---------------------------------------------------------------------
 
-// Runs the game in a window on SDL's offscreen video driver with the given
-// environment, answering its wall time and CPU time in seconds.
-std::pair<double, double> runGame(const std::vector<std::string>& env) {
-    const std::string program = std::string(TOVRIN_BUILD_DIR) + "/tovrin";
-    std::vector<std::string> envStrings = env;
-    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : envStrings) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string arg0 = program;
-    char* argv[] = {arg0.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const auto t0 = Clock::now();
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) return {-1, -1};
-    int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    posix_spawn_file_actions_destroy(&actions);
-    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    return {wall, cpu};
+double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// This thread's CPU time: a frame's own work, which other programs on a
+// busy machine cannot stretch the way they stretch its wall time.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The median wall time of 20 cold starts that quit at the given moment.
-void coldStarts(benchmark::State& state, const std::string& quitAt) {
+// A program of the build started with a pipe on which it reports, one line
+// each, the moments it reaches (TOVRIN_REPORT_FD): "first-frame VIDEO
+// RENDERER" when its first frame is on the screen, "music" when the title
+// music has started.
+class Started {
+public:
+    Started(const std::string& name, const std::vector<std::string>& env) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        read_ = fds[0];
+        const std::string program = std::string(TOVRIN_BUILD_DIR) + "/" + name;
+        std::vector<std::string> envStrings = env;
+        envStrings.push_back("TOVRIN_REPORT_FD=3");
+        for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : envStrings) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string arg0 = program;
+        char* argv[] = {arg0.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        // The reading end first: it may itself be descriptor 3.
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        started_ = Clock::now();
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+    }
+    ~Started() {
+        stop();
+        if (read_ >= 0) ::close(read_);
+    }
+    bool running() const { return pid_ > 0; }
+
+    // Seconds from the start to the moment, and the rest of its line;
+    // negative when it does not come within the time.
+    std::pair<double, std::string> waitFor(const std::string& moment, double timeout) {
+        for (;;) {
+            const auto newline = buffer_.find('\n');
+            if (newline != std::string::npos) {
+                const std::string line = buffer_.substr(0, newline);
+                buffer_.erase(0, newline + 1);
+                if (line.rfind(moment, 0) == 0) return {arrived_, line.size() > moment.size() ? line.substr(moment.size() + 1) : ""};
+                continue;
+            }
+            const double left = timeout - secondsSince(started_);
+            if (left <= 0 || read_ < 0) return {-1, ""};
+            pollfd p{read_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left * 1000) + 1) <= 0) return {-1, ""};
+            char chunk[256];
+            const ssize_t n = ::read(read_, chunk, sizeof chunk);
+            if (n <= 0) return {-1, ""};
+            arrived_ = secondsSince(started_);
+            buffer_.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    double sinceStart() const { return secondsSince(started_); }
+
+    // CPU seconds of each thread so far, the first being the main thread.
+    std::vector<double> threadCpu() const {
+        std::vector<double> cpu;
+        const fs::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+        std::error_code ec;
+        std::vector<long> ids;
+        for (const auto& entry : fs::directory_iterator(tasks, ec)) ids.push_back(std::stol(entry.path().filename().string()));
+        std::sort(ids.begin(), ids.end());
+        for (long id : ids) {
+            std::ifstream in(tasks / std::to_string(id) / "stat");
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto close = text.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream fields(text.substr(close + 2));
+            std::string f;
+            std::vector<std::string> v;
+            while (fields >> f) v.push_back(f);
+            if (v.size() < 13) continue;
+            cpu.push_back((std::stod(v[11]) + std::stod(v[12])) / static_cast<double>(::sysconf(_SC_CLK_TCK)));
+        }
+        return cpu;
+    }
+
+    // Asks the program to close as the window's close button would, and
+    // makes sure of it after two seconds.
+    void stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 200 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitpid(pid_, &status, WNOHANG) == 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+        }
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int read_ = -1;
+    Clock::time_point started_;
+    double arrived_ = 0;
+    std::string buffer_;
+};
+
+std::string videoDriver() { return "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy"); }
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    if (v.empty()) return 0;
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// 20 cold starts each of the game and of the bare window, taken in turn so
+// that the machine's moods fall on both alike, timed to the first frame on
+// the screen (not to the process's exit, which adds the audio's shutdown).
+void BM_StartToFirstFrame(benchmark::State& state) {
     const fs::path save = scratch("start");
-    const std::string video = "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy");
-    std::vector<double> walls;
-    for (auto _ : state)
-        for (int i = 0; i < 20; ++i)
-            walls.push_back(runGame({"TOVRIN_QUIT_AFTER=" + quitAt, video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()}).first);
-    std::sort(walls.begin(), walls.end());
-    state.counters["median_ms"] = (walls[9] + walls[10]) / 2 * 1e3;
+    const std::vector<std::string> env = {videoDriver(), "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()};
+    std::vector<double> game, bare;
+    std::string used;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            for (const char* program : {"tovrin", "tovrin-bare-window"}) {
+                Started run(program, env);
+                const auto [at, what] = run.waitFor("first-frame", 20);
+                if (at < 0) {
+                    state.SkipWithError((std::string(program) + " showed no first frame").c_str());
+                    return;
+                }
+                (std::string(program) == "tovrin" ? game : bare).push_back(at);
+                if (std::string(program) == "tovrin") used = what;
+            }
+        }
+    }
+    state.counters["median_ms"] = medianOf(game) * 1e3;
+    state.counters["bare_ms"] = medianOf(bare) * 1e3;
+    state.counters["ratio"] = medianOf(game) / medianOf(bare);
+    // The quickest of each: on a busy machine the medians carry the other
+    // programs' load, the quickest starts much less of it.
+    const double quickest = *std::min_element(game.begin(), game.end());
+    const double quickestBare = *std::min_element(bare.begin(), bare.end());
+    state.counters["best_ms"] = quickest * 1e3;
+    state.counters["bare_best_ms"] = quickestBare * 1e3;
+    state.counters["best_ratio"] = quickest / quickestBare;
+    // The video driver and renderer the game really ran on.
+    state.SetLabel(used);
     fs::remove_all(save);
 }
-
-// Process start to the first picture presented, and to the title music.
-void BM_StartToFirstFrame(benchmark::State& state) { coldStarts(state, "first-frame"); }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
-void BM_StartToTitleMusic(benchmark::State& state) { coldStarts(state, "music"); }
+
+// Process start to the title music, median of 20.
+void BM_StartToTitleMusic(benchmark::State& state) {
+    const fs::path save = scratch("music");
+    std::vector<double> starts;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            Started run("tovrin", {videoDriver(), "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
+            const double at = run.waitFor("music", 20).first;
+            if (at < 0) {
+                state.SkipWithError("the title music did not start");
+                return;
+            }
+            starts.push_back(at);
+        }
+    }
+    state.counters["median_ms"] = medianOf(starts) * 1e3;
+    fs::remove_all(save);
+}
 BENCHMARK(BM_StartToTitleMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// An idle window: the CPU it uses over four seconds once the title has
-// finished its opening and waits for a tap, as a share of one core.
-void BM_IdleWindow(benchmark::State& state) {
+// One window, idle on the title once its opening has played and it waits
+// for a tap: the CPU it uses over ten seconds, as a share of one core, in
+// all and for the main thread (the rest is the sound device's).
+void idleOnTitle(benchmark::State& state, const std::string& audio) {
     const fs::path save = scratch("idle");
-    const std::string video = "SDL_VIDEODRIVER=" + std::string(std::getenv("DISPLAY") ? "x11" : "dummy");
-    double share = 0;
     for (auto _ : state) {
-        const auto opened = runGame({"TOVRIN_QUIT_AFTER=7", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
-        const auto idle = runGame({"TOVRIN_QUIT_AFTER=11", video, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + save.string()});
-        share = (idle.second - opened.second) / 4.0;
+        Started run("tovrin", {videoDriver(), "SDL_AUDIODRIVER=" + audio, "XDG_DATA_HOME=" + save.string()});
+        if (run.waitFor("first-frame", 20).first < 0) {
+            state.SkipWithError("the window did not come up");
+            return;
+        }
+        // The title's opening takes about five seconds.
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, 7.0 - run.sinceStart())));
+        const auto before = run.threadCpu();
+        const auto t0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const auto after = run.threadCpu();
+        const double wall = secondsSince(t0);
+        double all = 0, main = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const double used = after[i] - (i < before.size() ? before[i] : 0);
+            all += used;
+            if (i == 0) main = used;
+        }
+        state.counters["core_percent"] = all / wall * 100;
+        state.counters["main_thread_percent"] = main / wall * 100;
+        state.counters["seconds"] = wall;
     }
-    state.counters["core_percent"] = share * 100;
     fs::remove_all(save);
 }
+
+// With the title music playing (into SDL's silent device).
+void BM_IdleWindow(benchmark::State& state) { idleOnTitle(state, "dummy"); }
 BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+// With no sound device at all, so no music.
+void BM_IdleWindowSilent(benchmark::State& state) { idleOnTitle(state, "none"); }
+BENCHMARK(BM_IdleWindowSilent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -376,11 +544,21 @@ struct PlayScreen {
     drive::Driver driver{drive::DriverOptions{save.string(), 0, "", ""}};
     // A title that follows an earlier run in this process waits two seconds
     // longer for its tap, so the wait covers both.
-    PlayScreen() {
-        for (const char* line : {"wait 7.5", "tap 320 568", "wait 6.5", "tap 550 100", "wait 0.4", "tap 550 100", "wait 0.4"})
-            driver.execute(line);
+    // To the back wall, or to the front one without turning, or only to
+    // the title waiting for its tap.
+    // Simulated time runs far faster than a player's; after each pause the
+    // worker is given the time that the pause gives it in play.
+    explicit PlayScreen(bool toBackWall = true, bool enter = true) {
+        driver.execute("wait 7.5");
+        eng::Textures::get().waitForPrefetch();
+        if (!enter) return;
+        for (const char* line : {"tap 320 568", "wait 6.5"}) driver.execute(line);
+        eng::Textures::get().waitForPrefetch();
+        if (toBackWall)
+            for (const char* line : {"tap 550 100", "wait 0.4", "tap 550 100", "wait 0.4"}) driver.execute(line);
+        eng::Textures::get().waitForPrefetch();
         const auto now = nlohmann::json::parse(driver.execute("state"));
-        ready = now["scene"] == "GameScene" && now["side"] == 2;
+        ready = now["scene"] == "GameScene" && now["side"] == (toBackWall ? 2 : 0);
     }
     bool ready = false;
     ~PlayScreen() { fs::remove_all(save); }
@@ -393,16 +571,19 @@ struct PlayScreen {
                         n["rect"][1].get<float>() + n["rect"][3].get<float>() / 2};
         return {320, 568};
     }
-    // One frame in which a finger lifts at the point, drawn.
-    double tapFrame(eng::Vec2 at) {
+    // One frame in which a finger lifts at the point, drawn: its wall time,
+    // and its CPU time in `cpu`.
+    double tapFrame(eng::Vec2 at, double* cpu = nullptr) {
         auto& d = eng::Director::get();
         d.queueTouch(eng::Director::TouchPhase::Began, 0, at);
         d.stepFrame();
         d.draw();
         const auto t0 = Clock::now();
+        const double c0 = threadSeconds();
         d.queueTouch(eng::Director::TouchPhase::Ended, 0, at);
         d.stepFrame();
         d.draw();
+        if (cpu) *cpu = threadSeconds() - c0;
         return std::chrono::duration<double>(Clock::now() - t0).count();
     }
 };
@@ -413,7 +594,8 @@ double median(std::vector<double> v) {
 }
 
 // Tapping the exit door: the frame in which the close-up is made and its
-// fade's first frame drawn.
+// fade's first frame drawn. The first opening is apart: it is the one that
+// would decode the close-up's pictures, had they not been decoded ahead.
 void BM_OpenCloseUp(benchmark::State& state) {
     PlayScreen play;
     if (!play.ready) {
@@ -422,9 +604,11 @@ void BM_OpenCloseUp(benchmark::State& state) {
     }
     const eng::Vec2 door = play.centre("HomeLayer.csb", "back/door");
     const eng::Vec2 back = play.centre("GameScene.csb", "footer/back");
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     for (auto _ : state) {
-        frames.push_back(play.tapFrame(door));
+        double work = 0;
+        frames.push_back(play.tapFrame(door, &work));
+        cpu.push_back(work);
         state.PauseTiming();
         play.driver.execute("wait 0.3");
         if (nlohmann::json::parse(play.driver.execute("state"))["stack"].size() != 2) {
@@ -435,30 +619,104 @@ void BM_OpenCloseUp(benchmark::State& state) {
         play.driver.execute("wait 0.5");
         state.ResumeTiming();
     }
-    state.counters["median_ms"] = median(frames) * 1e3;
+    state.counters["first_ms"] = frames.front() * 1e3;
+    state.counters["median_ms"] = median(std::vector<double>(frames.begin() + 1, frames.end())) * 1e3;
+    state.counters["first_cpu_ms"] = cpu.front() * 1e3;
+    state.counters["median_cpu_ms"] = median(std::vector<double>(cpu.begin() + 1, cpu.end())) * 1e3;
 }
 BENCHMARK(BM_OpenCloseUp)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// Turning the room: the frame of the arrow's tap, drawn.
+// Turning the room: the frame of the arrow's tap, drawn; the first turn
+// of the play apart.
 void BM_TurnRoom(benchmark::State& state) {
-    PlayScreen play;
+    PlayScreen play(false);
     if (!play.ready) {
         state.SkipWithError("the play screen did not come up");
         return;
     }
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     for (auto _ : state) {
-        frames.push_back(play.tapFrame({550, 100}));
+        double work = 0;
+        frames.push_back(play.tapFrame({550, 100}, &work));
+        cpu.push_back(work);
         state.PauseTiming();
         play.driver.execute("wait 0.3");
         state.ResumeTiming();
     }
-    state.counters["median_ms"] = median(frames) * 1e3;
+    state.counters["first_ms"] = frames.front() * 1e3;
+    state.counters["median_ms"] = median(std::vector<double>(frames.begin() + 1, frames.end())) * 1e3;
+    state.counters["first_cpu_ms"] = cpu.front() * 1e3;
+    state.counters["median_cpu_ms"] = median(std::vector<double>(cpu.begin() + 1, cpu.end())) * 1e3;
 }
 BENCHMARK(BM_TurnRoom)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The play screen drawn by the engine, against the same pictures copied to
-// the same places with bare SDL calls.
+// From the title's tap to the play screen at rest, every frame stepped and
+// drawn: the longest is the one in which the play screen is built.
+void BM_EnterPlayScreen(benchmark::State& state) {
+    std::vector<double> longest, longestCpu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayScreen play(false, false);
+        play.driver.execute("tap 320 568");
+        state.ResumeTiming();
+        auto& d = eng::Director::get();
+        double slowest = 0, busiest = 0;
+        for (int frame = 0; frame < 60 * 6; ++frame) {
+            const auto t0 = Clock::now();
+            const double c0 = threadSeconds();
+            d.stepFrame();
+            d.draw();
+            slowest = std::max(slowest, secondsSince(t0));
+            busiest = std::max(busiest, threadSeconds() - c0);
+        }
+        state.PauseTiming();
+        if (nlohmann::json::parse(play.driver.execute("state"))["scene"] != "GameScene") {
+            state.SkipWithError("the play screen did not come up");
+            return;
+        }
+        longest.push_back(slowest);
+        longestCpu.push_back(busiest);
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = median(longest) * 1e3;
+    state.counters["longest_frame_cpu_ms"] = median(longestCpu) * 1e3;
+}
+BENCHMARK(BM_EnterPlayScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A picture as plain SDL draws it fastest: one texture, copied where it has
+// no transparency and shows at full strength, blended elsewhere.
+struct BareCopy {
+    SDL_Texture* texture;
+    SDL_FRect to;
+    Uint8 alpha;
+    SDL_Color tint;
+    bool flip;
+};
+
+bool opaqueSurface(SDL_Surface* s) {
+    if (s->format->Amask == 0 && !s->format->palette && SDL_HasColorKey(s) != SDL_TRUE) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < rgba->w && opaque; ++x) opaque = (row[x] >> 24) == 255;
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+// The strength a node is drawn at: its own opacity times that of every
+// ancestor that passes its opacity down.
+float drawnAlpha(const eng::Node* node) {
+    float alpha = node->getOpacity() / 255.0f;
+    for (const eng::Node* p = node->getParent(); p; p = p->getParent())
+        if (p->isCascadeOpacityEnabled()) alpha *= p->getOpacity() / 255.0f;
+    return alpha;
+}
+
+// The play screen drawn by the engine, against the same pictures drawn in
+// the same places the fastest way plain SDL can.
 void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
     PlayScreen play;
     if (!play.ready) {
@@ -468,12 +726,8 @@ void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
     auto& director = eng::Director::get();
     auto* renderer = static_cast<eng::sdl::SdlRenderer*>(director.getRenderer());
     SDL_Renderer* sdl = renderer->native();
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_FRect to;
-        Uint8 alpha;
-    };
-    std::vector<Copy> copies;
+    std::vector<BareCopy> copies;
+    int copied = 0;
     for (eng::Node* node : eng::Director::drawingOrder(director.getRunningScene())) {
         auto* image = dynamic_cast<eng::ImageView*>(node);
         auto* sprite = dynamic_cast<eng::Sprite*>(node);
@@ -482,25 +736,38 @@ void BM_RoomFrameAgainstBareSdl(benchmark::State& state) {
                                  : sprite ? sprite->getFile()
                                  : button ? button->getNormalFile()
                                           : "";
-        if (file.empty() || !node->isShown()) continue;
+        const float alpha = drawnAlpha(node);
+        if (file.empty() || !node->isShown() || alpha <= 0) continue;
         const std::string path = eng::Files::get().fullPath(file);
-        SDL_Texture* texture = path.empty() ? nullptr : IMG_LoadTexture(sdl, path.c_str());
+        SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+        if (!surface) continue;
+        const auto* widget = dynamic_cast<eng::Widget*>(node);
+        const eng::Color3B c = widget ? widget->getDisplayedColor() : node->getColor();
+        const Uint8 a = static_cast<Uint8>(alpha * 255.0f + 0.5f);
+        const bool copy = a == 255 && c == eng::Color3B{255, 255, 255} && opaqueSurface(surface);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
+        SDL_FreeSurface(surface);
         if (!texture) continue;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        copied += copy;
         const eng::Affine t = node->nodeToWorld();
         const eng::Size size = node->getContentSize();
-        const eng::Vec2 a = t.apply({0, 0}), b = t.apply({size.width, size.height});
-        copies.push_back({texture, {std::min(a.x, b.x), 1136 - std::max(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)},
-                          node->getOpacity()});
+        const eng::Vec2 p = t.apply({0, 0}), q = t.apply({size.width, size.height});
+        copies.push_back({texture,
+                          {std::min(p.x, q.x), 1136 - std::max(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)},
+                          a,
+                          {c.r, c.g, c.b, 255},
+                          q.x < p.x});
     }
     drawAgainstBare(state, sdl, [&] {
-        for (const Copy& c : copies) {
-            SDL_SetTextureAlphaMod(c.texture, c.alpha);
-            SDL_RenderCopyF(sdl, c.texture, nullptr, &c.to);
-        }
+        for (const BareCopy& c : copies)
+            SDL_RenderCopyExF(sdl, c.texture, nullptr, &c.to, 0, nullptr, c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     });
     state.counters["pictures"] = static_cast<double>(copies.size());
-    for (const Copy& c : copies) SDL_DestroyTexture(c.texture);
+    state.counters["copied"] = copied;
+    for (const BareCopy& c : copies) SDL_DestroyTexture(c.texture);
 }
 BENCHMARK(BM_RoomFrameAgainstBareSdl)->Unit(benchmark::kMillisecond);
 

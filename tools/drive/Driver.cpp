@@ -40,15 +40,17 @@ desktop::SessionOptions sessionOptions(const DriverOptions& o) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : session_(sessionOptions(options)) {
-    renderer_ = eng::sdl::SdlRenderer::offscreen();
-    if (!renderer_) return;
-    eng::Director::get().setRenderer(renderer_.get());
     if (options.scene.empty()) {
         app_ = makeGame();
     } else {
         app_ = std::make_unique<desktop::SceneViewer>(options.scene);
     }
-    started_ = app_ && app_->didFinishLaunching();
+    // The same start as the window's, so the same pictures wait ahead.
+    app_->willCreateView();
+    renderer_ = eng::sdl::SdlRenderer::offscreen();
+    if (!renderer_) return;
+    eng::Director::get().setRenderer(renderer_.get());
+    started_ = app_->didFinishLaunching();
     // What the start-up did is not news to the first `state`.
     eng::Audio::get().takeEffectsPlayed();
     eng::Host::get().takeCalls();

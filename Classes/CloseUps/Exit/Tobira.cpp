@@ -26,7 +26,7 @@ bool Tobira::init() {
     input_ = part(Name::INPUT);
     open_ = part(Name::OPEN);
     bonus_ = part(Name::BONUS);
-    setWidgetEvent(input_, [this] { addChild(TobiraHole::create()); });
+    openOnTap<TobiraHole>(input_);
     setBonusGameItem(BonusListLayer::TOBIRA, bonus_);
     loadLayer();
     show();

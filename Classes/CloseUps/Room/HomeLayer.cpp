@@ -38,7 +38,7 @@ bool HomeLayer::init() {
 
     // A tap spot opens its close-up as a child of the room. Spots whose
     // close-up is not part of the room yet stay as the scene file draws them.
-    wire(BACK, Name::DOOR, [] { return Tobira::create(); });
+    openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
     loadLayer();
     return true;
 }
@@ -52,10 +52,6 @@ Node* HomeLayer::find(int sideIndex, const std::string& name) const {
 
 void HomeLayer::show(int sideIndex, const std::string& name, bool visible) const {
     if (Node* n = find(sideIndex, name)) n->setVisible(visible);
-}
-
-void HomeLayer::wire(int sideIndex, const std::string& name, std::function<ObjectLayer*()> open) {
-    setWidgetEvent(dynamic_cast<Widget*>(find(sideIndex, name)), [this, open = std::move(open)] { addChild(open()); });
 }
 
 void HomeLayer::loadFusuma() {

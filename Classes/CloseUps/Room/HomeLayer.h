@@ -20,5 +20,4 @@ private:
     eng::Node* side(int index) const { return index < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(index)].get() : nullptr; }
     eng::Node* find(int sideIndex, const std::string& name) const;
     void show(int sideIndex, const std::string& name, bool visible) const;
-    void wire(int sideIndex, const std::string& name, std::function<ObjectLayer*()> open);
 };
