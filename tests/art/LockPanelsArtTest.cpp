@@ -61,18 +61,6 @@ const std::map<std::string, std::vector<Expected>>& locks() {
     return all;
 }
 
-// A scene file held for the test, with its one side.
-struct CloseUp {
-    explicit CloseUp(const std::string& file) : root(eng::SceneFile::load(file)) {
-        if (root) root->retain();
-    }
-    ~CloseUp() {
-        if (root) root->release();
-    }
-    eng::Node* front() const { return root ? root->getChildByName("front") : nullptr; }
-    eng::Node* root;
-};
-
 }  // namespace
 
 TEST_F(ArtFixture, EachLockHoldsItsInputsInTheirStartingState) {
