@@ -3,10 +3,12 @@
 #pragma once
 
 #include "support/EngineFixture.h"
+#include "support/NodePath.h"
 
 #include "Common/Constants.h"
 #include "engine/Files.h"
 #include "engine/SceneFile.h"
+#include "engine/Widgets.h"
 
 #include <SDL_image.h>
 
@@ -41,6 +43,71 @@ inline Picture readPicture(const std::string& path) {
     return p;
 }
 
+// The smallest patch a finger hits, in points.
+constexpr int kFinger = 64;
+
+using NodeList = std::vector<std::pair<std::string, eng::Node*>>;
+
+inline bool touchable(const eng::Node* node) {
+    const auto* widget = dynamic_cast<const eng::Widget*>(node);
+    return widget && widget->isTouchEnabled();
+}
+
+// Nodes below `node` with their paths, in drawing order.
+inline void walk(eng::Node* node, const std::string& path, NodeList& out) {
+    for (eng::Node* child : node->getChildren()) {
+        const std::string p = path.empty() ? child->getName() : path + "/" + child->getName();
+        out.emplace_back(p, child);
+        walk(child, p, out);
+    }
+}
+
+// Whether node `i` of `nodes` (in drawing order, siblings) keeps a square
+// of a finger's size that no touchable node drawn after it covers.
+inline bool hasFreePatch(const NodeList& nodes, std::size_t i) {
+    const eng::Rect r = nodes[i].second->getBoundingBox();
+    const int w = static_cast<int>(r.size.width), h = static_cast<int>(r.size.height);
+    std::vector<int> free(static_cast<std::size_t>(w) * h, 1);
+    for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+        if (!touchable(nodes[j].second)) continue;
+        const eng::Rect o = nodes[j].second->getBoundingBox();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float px = r.origin.x + x + 0.5f, py = r.origin.y + y + 0.5f;
+                if (px >= o.minX() && px < o.origin.x + o.size.width && py >= o.origin.y && py < o.origin.y + o.size.height)
+                    free[static_cast<std::size_t>(y) * w + x] = 0;
+            }
+    }
+    // A summed-area table finds any free square of a finger's size.
+    std::vector<int> sum(static_cast<std::size_t>(w + 1) * (h + 1), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sum[(y + 1) * (w + 1) + x + 1] =
+                free[y * w + x] + sum[y * (w + 1) + x + 1] + sum[(y + 1) * (w + 1) + x] - sum[y * (w + 1) + x];
+    for (int y = 0; y + kFinger <= h; ++y)
+        for (int x = 0; x + kFinger <= w; ++x)
+            if (sum[(y + kFinger) * (w + 1) + x + kFinger] - sum[y * (w + 1) + x + kFinger] -
+                    sum[(y + kFinger) * (w + 1) + x] + sum[y * (w + 1) + x] ==
+                kFinger * kFinger)
+                return true;
+    return false;
+}
+
+// A close-up's scene file, held for the test, with its one side.
+struct CloseUp {
+    explicit CloseUp(const std::string& file) : root(eng::SceneFile::load(file)) {
+        if (root) root->retain();
+    }
+    ~CloseUp() {
+        if (root) root->release();
+    }
+    eng::Node* front() const { return root ? root->getChildByName("front") : nullptr; }
+    eng::Widget* widget(const std::string& name) const {
+        return front() ? front()->getChildByName<eng::Widget>(name) : nullptr;
+    }
+    eng::Node* root;
+};
+
 class ArtFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -58,17 +125,7 @@ protected:
 
     static std::string renders() { return std::string(TOVRIN_RESOURCE_ROOT) + "/art/room/renders/HomeLayer/"; }
 
-    eng::Node* find(const std::string& path) const {
-        eng::Node* node = room;
-        std::size_t start = 0;
-        while (node && start <= path.size()) {
-            const std::size_t slash = path.find('/', start);
-            node = node->getChildByName(path.substr(start, slash - start));
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        return node;
-    }
+    eng::Node* find(const std::string& path) const { return nodeAt(room, path); }
 
     eng::Node* room = nullptr;
 };

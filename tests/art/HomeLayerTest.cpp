@@ -40,22 +40,6 @@ const std::set<std::string> kHotspots = {
     "back/door", "back/game", "back/fusuma", "back/box", "left/table", "left/bowl", "left/track", "left/open",
 };
 
-constexpr int kFinger = 64;
-
-bool touchable(const eng::Node* node) {
-    const auto* widget = dynamic_cast<const eng::Widget*>(node);
-    return widget && widget->isTouchEnabled();
-}
-
-// Nodes below `node` with their paths, in drawing order.
-void walk(eng::Node* node, const std::string& path, std::vector<std::pair<std::string, eng::Node*>>& out) {
-    for (eng::Node* child : node->getChildren()) {
-        const std::string p = path.empty() ? child->getName() : path + "/" + child->getName();
-        out.emplace_back(p, child);
-        walk(child, p, out);
-    }
-}
-
 }  // namespace
 
 TEST_F(ArtFixture, EveryNodeOfTheRoomIsThereInItsStartingState) {
@@ -119,37 +103,8 @@ TEST_F(ArtFixture, EveryHotspotHasAFingerSizedPatchThatNothingAboveCovers) {
         std::vector<std::pair<std::string, eng::Node*>> nodes;
         walk(find(sideName), sideName, nodes);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const auto& [path, node] = nodes[i];
-            if (!touchable(node)) continue;
-            const eng::Rect r = node->getBoundingBox();
-            const int w = static_cast<int>(r.size.width), h = static_cast<int>(r.size.height);
-            // Points of the hotspot free of every touchable node drawn later.
-            std::vector<int> free(static_cast<std::size_t>(w) * h, 1);
-            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-                if (!touchable(nodes[j].second)) continue;
-                const eng::Rect o = nodes[j].second->getBoundingBox();
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float px = r.origin.x + x + 0.5f, py = r.origin.y + y + 0.5f;
-                        if (px >= o.minX() && px < o.origin.x + o.size.width && py >= o.origin.y &&
-                            py < o.origin.y + o.size.height)
-                            free[static_cast<std::size_t>(y) * w + x] = 0;
-                    }
-            }
-            // A summed-area table finds any free square of a finger's size.
-            std::vector<int> sum(static_cast<std::size_t>(w + 1) * (h + 1), 0);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    sum[(y + 1) * (w + 1) + x + 1] = free[y * w + x] + sum[y * (w + 1) + x + 1] +
-                                                     sum[(y + 1) * (w + 1) + x] - sum[y * (w + 1) + x];
-            bool found = false;
-            for (int y = 0; y + kFinger <= h && !found; ++y)
-                for (int x = 0; x + kFinger <= w && !found; ++x) {
-                    const int inside = sum[(y + kFinger) * (w + 1) + x + kFinger] - sum[y * (w + 1) + x + kFinger] -
-                                       sum[(y + kFinger) * (w + 1) + x] + sum[y * (w + 1) + x];
-                    found = inside == kFinger * kFinger;
-                }
-            EXPECT_TRUE(found) << path << " has no free " << kFinger << " x " << kFinger << " patch";
+            if (!touchable(nodes[i].second)) continue;
+            EXPECT_TRUE(hasFreePatch(nodes, i)) << nodes[i].first << " has no free " << kFinger << " x " << kFinger << " patch";
         }
     }
 }
