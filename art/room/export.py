@@ -414,6 +414,7 @@ class Exporter:
         height = stage.SIDE_SIZE[1]
         scale = round((y1 - y0) / sprite_h, 4)
         if node.cell:
+            x0, y0, x1, y1 = finger_sized((x0, y0, x1, y1)) if node.touch else (x0, y0, x1, y1)
             size = [x1 - x0, y1 - y0]
             out = {"kind": "panel", "name": node.name, "position": [x0, height - y1], "size": size,
                    "children": [{"kind": "image", "file": node.sprite, "position": [size[0] / 2, size[1] / 2],

@@ -36,10 +36,11 @@ sys.path.insert(0, os.path.join(ART, "ui"))
 
 import layout as ui_layout  # noqa: E402  (art/ui: the close-up's measures)
 from style import PALETTE  # noqa: E402
+from room.kit import arrows  # noqa: E402
 from room.kit import materials as M  # noqa: E402
 from room.kit import props as P  # noqa: E402
 from room.kit import stage  # noqa: E402
-from room.kit.shapes import Group, box, brush_text, cylinder, empty, lathe, mesh_object, slab, sphere, torus, tube  # noqa: E402
+from room.kit.shapes import Group, box, brush_text, cylinder, empty, lathe, mesh_object, rod, slab, sphere, torus, tube  # noqa: E402
 
 OUT = os.path.join(REPO, "res", "Items", "Images")
 SIZE = ui_layout.ITEM_PICTURE
@@ -111,30 +112,6 @@ def _gilt():
 
 
 # ---- shapes the kit has no maker for --------------------------------------
-
-def rod(name, points, radii, mat, flat=1.0, normal=(0, 1, 0), segments=14):
-    """A rod along a polyline whose radius changes from point to point (a
-    limb of a bow, a branch, a carrot's stalk). Its section is an ellipse,
-    `flat` times as deep along `normal` as across it."""
-    bm = bmesh.new()
-    pts = [Vector(p) for p in points]
-    ref = Vector(normal).normalized()
-    rings = []
-    for i, (p, r) in enumerate(zip(pts, radii)):
-        ahead = (pts[min(i + 1, len(pts) - 1)] - pts[max(i - 1, 0)]).normalized()
-        side = ahead.cross(ref)
-        side = side.normalized() if side.length > 1e-6 else ahead.orthogonal().normalized()
-        up = side.cross(ahead)
-        rings.append([bm.verts.new(p + r * (math.cos(a) * side + flat * math.sin(a) * up))
-                      for a in (2 * math.pi * k / segments for k in range(segments))])
-    for r0, r1 in zip(rings, rings[1:]):
-        for k in range(segments):
-            bm.faces.new((r0[k], r0[(k + 1) % segments], r1[(k + 1) % segments], r1[k]))
-    bm.faces.new(rings[0][::-1])
-    bm.faces.new(rings[-1])
-    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-    return mesh_object(name, bm, mat)
-
 
 def grains(name, placements, mat):
     """Many small ellipsoids in one mesh (rice grains): each placement is a
@@ -525,30 +502,10 @@ def binoculars():
 
 
 def carrot():
-    """A carrot of the room's orange, ringed, with a frilly green top."""
+    """The carrot from the button box on the desk (the kit's)."""
     m = Model("carrot", turn=(0, 52, 20))
-    green = _room("leafy")
-    profile = [(0, 0), (0.008, 0.008)]
-    for k in range(1, 25):
-        z = 0.42 * k / 24
-        ring = 0.965 if k % 3 == 0 else 1.0    # the faint rings round a carrot
-        r = 0.075 * (z / 0.42) ** 0.7 * ring
-        profile.append((max(r, 0.01), z + 0.008))
-    profile += [(0.068, 0.435), (0.05, 0.448), (0, 0.452)]
-    rng = random.Random(3)
     with m.part("carrot"):
-        lathe("carrot", profile, (0, 0, 0), _room("carrot"))
-        cylinder("carrot crown", 0.03, 0.02, (0, 0, 0.455), green, bevel=0.006)
-        for k in range(5):
-            a = 2 * math.pi * k / 5 + 0.3
-            lean = 0.35 + 0.25 * (k % 2)
-            stalk = [(math.cos(a) * lean * s * 0.3, math.sin(a) * lean * s * 0.3, 0.45 + s * 0.26 - s * s * 0.06) for s in
-                     (j / 6 for j in range(7))]
-            rod("carrot stalk", stalk, [0.008 - 0.0008 * j for j in range(7)], green, segments=8)
-            for j in range(3, 7):
-                x, y, z = stalk[j]
-                sphere("carrot leaf", 0.028, (x, y, z), green, scale=(1.2, 0.35, 0.6),
-                       rotation=(rng.uniform(-40, 40), rng.uniform(-30, 30), math.degrees(a) + 90))
+        P.carrot("carrot")
     return m
 
 
@@ -712,40 +669,9 @@ def _bow(name, bend, flick):
     return line[0], line[-1]
 
 
-ARROW_LENGTH = 0.62
-
-
 def _arrow():
-    """A bamboo arrow along +x from its nock at the origin: banded white
-    and brown fletching, a steel point."""
-    shaft = _room("bamboo")
-    node = M.plain("bamboo node", (0.62, 0.46, 0.24), rough=0.6)
-    white = M.plain("feather white", (0.93, 0.9, 0.84), rough=0.8, sheen=0.5)
-    brown = M.plain("feather brown", (0.22, 0.11, 0.05), rough=0.8, sheen=0.5)
-    thread = M.plain("arrow thread", _lin(PALETTE["vermilion"]), rough=0.7)
-    r = 0.011
-    L = ARROW_LENGTH
-    rod("arrow shaft", [(0, 0, 0), (L, 0, 0)], [r, r], shaft, normal=(0, 0, 1), segments=12)
-    for x in (0.28, 0.42, 0.53):
-        cylinder("arrow node", r + 0.0012, 0.008, (x, 0, 0), node, rotation=(0, 90, 0), bevel=0.002)
-    cylinder("arrow nock", r + 0.0005, 0.02, (0.006, 0, 0), _room("black lacquer"), rotation=(0, 90, 0), bevel=0.003)
-    for x in (0.026, 0.2):
-        cylinder("arrow binding", r + 0.0015, 0.012, (x, 0, 0), thread, rotation=(0, 90, 0), bevel=0.002)
-    cylinder("arrow collar", r + 0.002, 0.012, (L - 0.004, 0, 0), _room("steel"), rotation=(0, 90, 0), bevel=0.002)
-    cylinder("arrow point", r + 0.003, 0.05, (L + 0.027, 0, 0), _room("steel"), rotation=(0, 90, 0), bevel=0.002, radius2=0.0005)
-    # Three vanes round the shaft, each cut in bands of white and brown.
-    x0, x1, tall = 0.035, 0.195, 0.05
-
-    def height(x):
-        u = (x - x0) / (x1 - x0)
-        return tall * (0.75 + 0.25 * u) * min(1.0, (1 - u) / 0.22) ** 0.8
-
-    bands = [x0, 0.065, 0.09, 0.12, 0.145, 0.172, x1]
-    for vane in range(3):
-        for b, (xa, xb) in enumerate(zip(bands, bands[1:])):
-            xs = [xa + (xb - xa) * j / 4 for j in range(5)]
-            outline = [(x, r * 0.6) for x in xs] + [(x, r * 0.6 + max(height(x), 0.002)) for x in reversed(xs)]
-            slab("arrow vane", outline, 0.0016, (0, 0, 0), brown if b % 2 else white, rotation=(vane * 120, 0, 0), bevel=0)
+    """The player's arrow, as it lies in the desk drawer (the kit's)."""
+    arrows.arrow("arrow")
 
 
 def arrow():

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -26,13 +27,16 @@ public:
     SdlTexture(SDL_Texture* t, int w, int h, std::string source, bool opaque = false)
         : Texture(w, h, std::move(source), opaque), texture_(t) {}
     SdlTexture(SDL_Renderer* owner, std::shared_ptr<const SdlPicture> pixels, int w, int h, std::string source,
-               bool opaque)
-        : Texture(w, h, std::move(source), opaque), owner_(owner), pending_(std::move(pixels)) {}
+               bool opaque, std::optional<Color3B> one)
+        : Texture(w, h, std::move(source), opaque), uniform(one), owner_(owner), pending_(std::move(pixels)) {}
     ~SdlTexture() override {
         if (texture_) SDL_DestroyTexture(texture_);
     }
     // Null when the pixels could not be made a texture (logged once).
     SDL_Texture* native() const;
+    // An opaque picture of one colour: drawn at full strength it is a fill,
+    // and never needs to become a texture at all.
+    const std::optional<Color3B> uniform;
 
 private:
     mutable SDL_Texture* texture_ = nullptr;
@@ -50,11 +54,12 @@ bool directFormat(Uint32 format) {
 
 class SdlPicture final : public DecodedPicture {
 public:
-    SdlPicture(SDL_Surface* s, bool opaque, std::string from)
-        : DecodedPicture(s->w, s->h, opaque), surface(s), path(std::move(from)) {}
+    SdlPicture(SDL_Surface* s, bool opaque, std::string from, std::optional<Color3B> one)
+        : DecodedPicture(s->w, s->h, opaque), surface(s), path(std::move(from)), uniform(one) {}
     ~SdlPicture() override { SDL_FreeSurface(surface); }
     SDL_Surface* surface;
     std::string path;
+    std::optional<Color3B> uniform;  // an opaque picture of one colour
 };
 
 SDL_Texture* SdlTexture::native() const {
@@ -82,6 +87,22 @@ bool paletteHasAlpha(const SDL_Palette& palette) {
 }
 
 // For 32-bit pixels whose top byte is the alpha.
+// The one colour of an opaque picture in a four-byte layout, if it has one.
+std::optional<Color3B> oneColour(const SDL_Surface* s) {
+    if (s->w == 0 || s->h == 0 || s->format->BytesPerPixel != 4) return std::nullopt;
+    const auto* rows = static_cast<const std::uint8_t*>(s->pixels);
+    const Uint32 rgb = s->format->Rmask | s->format->Gmask | s->format->Bmask;
+    const Uint32 first = *reinterpret_cast<const Uint32*>(rows) & rgb;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & rgb) != first) return std::nullopt;
+    }
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(first, s->format, &r, &g, &b);
+    return Color3B{r, g, b};
+}
+
 bool allOpaque(const SDL_Surface* s) {
     const auto* rows = static_cast<const std::uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y) {
@@ -238,7 +259,20 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* native = static_cast<const SdlTexture*>(texture)->native();
+    // An opaque picture at full strength and untinted looks the same copied
+    // as blended, and copying costs a fraction: backdrops and bars cover
+    // most of the screen. Fades, tints and pictures with alpha still blend.
+    const bool copy = texture->isOpaque() && c == Color4B{255, 255, 255, 255};
+    const auto* picture = static_cast<const SdlTexture*>(texture);
+    if (copy && picture->uniform) {
+        // One colour copied is a fill of that colour, with no texture to make
+        // or draw: the title's curtain on the very first frame.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, picture->uniform->r, picture->uniform->g, picture->uniform->b, 255);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_Texture* native = picture->native();
     if (!native) return;
     // Mirroring comes from the geometry (a negative scale) and from the
     // texture coordinates; the two cancel out.
@@ -251,10 +285,6 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex quad[4]) {
                        static_cast<int>(std::lround((v1 - v0) * texture->height()))};
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(native, c.a);
-    // An opaque picture at full strength and untinted looks the same copied
-    // as blended, and copying costs a fraction: backdrops and bars cover
-    // most of the screen. Fades, tints and pictures with alpha still blend.
-    const bool copy = texture->isOpaque() && c == Color4B{255, 255, 255, 255};
     SDL_SetTextureBlendMode(native, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -282,7 +312,8 @@ std::shared_ptr<DecodedPicture> SdlRenderer::decode(const std::string& path) {
             return nullptr;
         }
     }
-    return std::make_shared<SdlPicture>(surface, !hasAlpha || allOpaque(surface), path);
+    const bool opaque = !hasAlpha || allOpaque(surface);
+    return std::make_shared<SdlPicture>(surface, opaque, path, opaque ? oneColour(surface) : std::nullopt);
 }
 
 std::shared_ptr<Texture> SdlRenderer::makeTexture(std::shared_ptr<DecodedPicture> picture) {
@@ -290,8 +321,9 @@ std::shared_ptr<Texture> SdlRenderer::makeTexture(std::shared_ptr<DecodedPicture
     if (!decoded) return nullptr;
     const int w = decoded->width(), h = decoded->height();
     const bool opaque = decoded->opaque();
+    const std::optional<Color3B> one = decoded->uniform;
     std::string source = decoded->path;
-    return std::make_shared<SdlTexture>(renderer_, std::move(decoded), w, h, std::move(source), opaque);
+    return std::make_shared<SdlTexture>(renderer_, std::move(decoded), w, h, std::move(source), opaque, one);
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {

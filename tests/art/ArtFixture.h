@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Picture {
@@ -62,22 +63,18 @@ inline void walk(eng::Node* node, const std::string& path, NodeList& out) {
     }
 }
 
-// Whether node `i` of `nodes` (in drawing order, siblings) keeps a square
-// of a finger's size that no touchable node drawn after it covers.
-inline bool hasFreePatch(const NodeList& nodes, std::size_t i) {
-    const eng::Rect r = nodes[i].second->getBoundingBox();
+// Whether a hotspot keeps a finger-sized square that none of the touchable
+// rectangles drawn above it covers.
+inline bool hasFreeFingerPatch(const eng::Rect& r, const std::vector<eng::Rect>& above) {
     const int w = static_cast<int>(r.size.width), h = static_cast<int>(r.size.height);
     std::vector<int> free(static_cast<std::size_t>(w) * h, 1);
-    for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-        if (!touchable(nodes[j].second)) continue;
-        const eng::Rect o = nodes[j].second->getBoundingBox();
+    for (const eng::Rect& o : above)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const float px = r.origin.x + x + 0.5f, py = r.origin.y + y + 0.5f;
                 if (px >= o.minX() && px < o.origin.x + o.size.width && py >= o.origin.y && py < o.origin.y + o.size.height)
                     free[static_cast<std::size_t>(y) * w + x] = 0;
             }
-    }
     // A summed-area table finds any free square of a finger's size.
     std::vector<int> sum(static_cast<std::size_t>(w + 1) * (h + 1), 0);
     for (int y = 0; y < h; ++y)
@@ -85,12 +82,21 @@ inline bool hasFreePatch(const NodeList& nodes, std::size_t i) {
             sum[(y + 1) * (w + 1) + x + 1] =
                 free[y * w + x] + sum[y * (w + 1) + x + 1] + sum[(y + 1) * (w + 1) + x] - sum[y * (w + 1) + x];
     for (int y = 0; y + kFinger <= h; ++y)
-        for (int x = 0; x + kFinger <= w; ++x)
-            if (sum[(y + kFinger) * (w + 1) + x + kFinger] - sum[y * (w + 1) + x + kFinger] -
-                    sum[(y + kFinger) * (w + 1) + x] + sum[y * (w + 1) + x] ==
-                kFinger * kFinger)
-                return true;
+        for (int x = 0; x + kFinger <= w; ++x) {
+            const int inside = sum[(y + kFinger) * (w + 1) + x + kFinger] - sum[y * (w + 1) + x + kFinger] -
+                               sum[(y + kFinger) * (w + 1) + x] + sum[y * (w + 1) + x];
+            if (inside == kFinger * kFinger) return true;
+        }
     return false;
+}
+
+// Whether node `i` of `nodes` (in drawing order, siblings) keeps a square
+// of a finger's size that no touchable node drawn after it covers.
+inline bool hasFreePatch(const NodeList& nodes, std::size_t i) {
+    std::vector<eng::Rect> above;
+    for (std::size_t j = i + 1; j < nodes.size(); ++j)
+        if (touchable(nodes[j].second)) above.push_back(nodes[j].second->getBoundingBox());
+    return hasFreeFingerPatch(nodes[i].second->getBoundingBox(), above);
 }
 
 // A close-up's scene file, held for the test, with its one side.

@@ -1,79 +1,11 @@
 // The main road, played through the driver as a player would: from a save
 // that holds the key, through the title, the room, the exit door and the
 // keyhole, out under the moon, the ending, and back to the title.
-#include "tools/drive/Driver.h"
-
-#include <nlohmann/json.hpp>
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include "support/RoadFixture.h"
 
 namespace {
 
-using json = nlohmann::json;
-
-class MainRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        save_ = std::filesystem::temp_directory_path() / ("tovrin-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save_);
-        std::filesystem::create_directories(save_);
-    }
-    void TearDown() override {
-        driver.reset();
-        std::filesystem::remove_all(save_);
-    }
-    // A save in which the tutorial was seen and the given items are held.
-    void saveWith(const std::vector<int>& held, const std::vector<int>& done, const std::vector<int>& used = {}) {
-        std::string items = "id,isGet,isUse";
-        for (int id = 1001; id <= 1108; ++id) {
-            const bool got = std::find(held.begin(), held.end(), id) != held.end();
-            const bool spent = std::find(used.begin(), used.end(), id) != used.end();
-            items += "\n" + std::to_string(id) + (spent ? ",1,1" : got ? ",1,0" : ",0,0");
-        }
-        std::string conditions = "id,isComplate";
-        for (int id = 2001; id <= 2038; ++id) {
-            const bool complete = id == 2001 || std::find(done.begin(), done.end(), id) != done.end();
-            conditions += "\n" + std::to_string(id) + (complete ? ",1" : ",0");
-        }
-        std::ofstream(save_ / "Item.csv") << items;
-        std::ofstream(save_ / "Condition.csv") << conditions;
-    }
-    void start() {
-        drive::DriverOptions options;
-        options.saveDir = save_.string();
-        driver = std::make_unique<drive::Driver>(options);
-        ASSERT_TRUE(driver->started());
-    }
-    json run(const std::string& line) { return json::parse(driver->execute(line)); }
-    // The state; the effects it reports are also kept in `heard`.
-    json state() {
-        json s = run("state");
-        for (const auto& sound : s["sounds"]) heard.push_back(sound.get<std::string>());
-        return s;
-    }
-    bool wasHeard(const std::string& sound) const {
-        return std::find(heard.begin(), heard.end(), sound) != heard.end();
-    }
-    std::vector<std::string> heard;
-    // Taps the middle of the node at the path of the file, as it is on screen now.
-    void tapNode(const std::string& file, const std::string& path) {
-        const json listing = run("nodes");
-        for (const json& n : listing["nodes"]) {
-            if (n["file"] != file || n["path"] != path) continue;
-            const float x = n["rect"][0].get<float>() + n["rect"][2].get<float>() / 2;
-            const float y = n["rect"][1].get<float>() + n["rect"][3].get<float>() / 2;
-            run("tap " + std::to_string(x) + " " + std::to_string(y));
-            return;
-        }
-        ADD_FAILURE() << "no node " << file << " " << path;
-    }
-
-    std::filesystem::path save_;
-    std::unique_ptr<drive::Driver> driver;
-};
+class MainRoadTest : public RoadFixture {};
 
 TEST_F(MainRoadTest, FromTheKeyToTheEndingAndBack) {
     saveWith({1021}, {});

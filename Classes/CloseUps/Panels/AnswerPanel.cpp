@@ -3,9 +3,7 @@
 #include "CloseUps/Panels/PanelRules.h"
 
 #include "Manager/GameManager.h"
-#include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Scenes/GameScene.h"
 #include "engine/Action.h"
 
 using Sound = SoundManager::fileName;
@@ -51,8 +49,5 @@ void AnswerPanel::solveAndLeave(ConditionType own) {
     ProgressManager::getInstance()->complateCondition(own);
     GameManager::getInstance()->createTouchBlockLayer(2);
     SoundManager::getInstance()->soundEffect(Sound::CORRECT, 1.0f);
-    runAction(eng::sequence({eng::delay(1), eng::call([] {
-                                 if (auto* screen = dynamic_cast<GameScene*>(SceneManager::getInstance()->currentLayer))
-                                     screen->removeObjectLayer();
-                             })}));
+    runAction(eng::sequence({eng::delay(1), eng::call([this] { leave(); })}));
 }

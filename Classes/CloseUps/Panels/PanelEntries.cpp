@@ -3,6 +3,7 @@
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Panels/KaguyaBoxInput.h"
+#include "CloseUps/Panels/PcInput.h"
 #include "CloseUps/Panels/RiceCookerInput.h"
 #include "CloseUps/Panels/SmallDoorInput.h"
 
@@ -14,6 +15,7 @@ void resetAll() {
     RiceCookerInput::currentPassword = RiceCookerInput::DEFAULT_PASSWORDS;
     KaguyaBoxInput::currentFileNames = KaguyaBoxInput::DEFAULT_FILENAMES;
     SmallDoorInput::currentArray = SmallDoorInput::DEFAULT_ARRAY;
+    PcInput::currentPasswords = PcInput::DEFAULT_PASSWORDS;
 }
 
 }  // namespace PanelEntries

@@ -1,5 +1,6 @@
 #include "CloseUps/Room/HomeLayer.h"
 
+#include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
@@ -38,7 +39,14 @@ bool HomeLayer::init() {
 
     // A tap spot opens its close-up as a child of the room. Spots whose
     // close-up is not part of the room yet stay as the scene file draws them.
+    openOnTap<PcView>(dynamic_cast<Widget*>(find(FRONT, Name::BOX)));
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
+    grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
+        Node* r = find(FRONT, row);
+        Node* c = r ? r->getChildByName(cell) : nullptr;
+        if (r && !c) log("%s: no cell %s of row %s", LAYER_NAME.c_str(), cell.c_str(), row.c_str());
+        return c;
+    });
     loadLayer();
     return true;
 }
@@ -114,20 +122,6 @@ void HomeLayer::loadLayer() {
         bottle->loadTexture(Fusuma::getFileName(colour));
         bottle->setTag(colour);
     }
-    // The dumpling pyramid mirrors the drawer's lock.
-    const bool drawerSolved = done(PM::DRAWER_INPUT_SOLVED);
-    for (std::size_t r = 0; r < DrawerInput::DEFAULT_PASSWORDS.size(); ++r) {
-        Node* row = find(FRONT, Velk::Common::to_string(static_cast<int>(r + 1)));
-        if (!row) continue;
-        for (std::size_t c = 0; c < DrawerInput::DEFAULT_PASSWORDS[r].size(); ++c) {
-            Node* cell = row->getChildByName(Velk::Common::to_string(static_cast<int>(c + 1)));
-            if (!cell) {
-                log("%s: no cell %zu of row %zu", LAYER_NAME.c_str(), c + 1, r + 1);
-                continue;
-            }
-            cell->setTag(DrawerInput::currentPasswords[r][c]);
-            const int shown = drawerSolved ? DrawerInput::CORRECT_PASSWORDS[r][c] : DrawerInput::currentPasswords[r][c];
-            cell->setColor(DrawerInput::getDraweeColor(shown));
-        }
-    }
+    // The drawer's pyramid copies its lock.
+    DrawerInput::mirror(grid_);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CloseUps/ObjectLayer.h"
+#include "CloseUps/Panels/DrawerInput.h"
 
 #include <string>
 
@@ -20,4 +21,6 @@ private:
     eng::Node* side(int index) const { return index < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(index)].get() : nullptr; }
     eng::Node* find(int sideIndex, const std::string& name) const;
     void show(int sideIndex, const std::string& name, bool visible) const;
+
+    DrawerInput::Cells grid_;
 };

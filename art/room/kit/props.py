@@ -1,14 +1,15 @@
 """Props made once and placed many times: the rabbit and its poses, the
 cushion, the offering stand, doors, drawers, lanterns, bottles, the
-balloon with the key, and the princess.
+balloon with the key, the princess and the carrot.
 
 Each prop is built around its own origin (on the floor, facing -y, towards
 the player) and hung on a rig, an empty that places, turns and scales it.
 """
 import math
+import random
 
 from . import materials as M
-from .shapes import box, cylinder, empty, lathe, parent_all, sphere, torus, tube, _current
+from .shapes import box, cylinder, empty, lathe, parent_all, rod, sphere, torus, tube, _current
 
 FUR = (0.93, 0.92, 0.9)
 
@@ -263,4 +264,36 @@ def small_rabbit(name, location, turn=0, parent=None):
     start = _mark()
     scarf = M.plain("scarf", (0.9, 0.25, 0.1), rough=0.7)
     torus(f"{name}.scarf", 0.075, 0.018, (0, -0.01, 0.15), scarf)
+    return _hang(rig, start)
+
+
+def carrot(name, location=(0, 0, 0), rotation=(0, 0, 0), scale=1.0, parent=None):
+    """A carrot 0.45 m long at scale 1, from its tip at the origin up its
+    rig's z: the room's orange, faintly ringed, with a frilly green top."""
+    start = _mark()
+    rig = empty(name, location, rotation)
+    rig.scale = (scale, scale, scale)
+    if parent is not None:
+        rig.parent = parent
+    green = M.plain("leafy", (0.25, 0.6, 0.2))
+    profile = [(0, 0), (0.008, 0.008)]
+    for k in range(1, 25):
+        z = 0.42 * k / 24
+        ring = 0.965 if k % 3 == 0 else 1.0    # the faint rings round a carrot
+        r = 0.075 * (z / 0.42) ** 0.7 * ring
+        profile.append((max(r, 0.01), z + 0.008))
+    profile += [(0.068, 0.435), (0.05, 0.448), (0, 0.452)]
+    rng = random.Random(3)
+    lathe(f"{name}.root", profile, (0, 0, 0), M.plain("carrot", (0.95, 0.45, 0.08), rough=0.6))
+    cylinder(f"{name}.crown", 0.03, 0.02, (0, 0, 0.455), green, bevel=0.006)
+    for k in range(5):
+        a = 2 * math.pi * k / 5 + 0.3
+        lean = 0.35 + 0.25 * (k % 2)
+        stalk = [(math.cos(a) * lean * s * 0.3, math.sin(a) * lean * s * 0.3, 0.45 + s * 0.26 - s * s * 0.06) for s in
+                 (j / 6 for j in range(7))]
+        rod(f"{name}.stalk", stalk, [0.008 - 0.0008 * j for j in range(7)], green, segments=8)
+        for j in range(3, 7):
+            x, y, z = stalk[j]
+            sphere(f"{name}.leaf", 0.028, (x, y, z), green, scale=(1.2, 0.35, 0.6),
+                   rotation=(rng.uniform(-40, 40), rng.uniform(-30, 30), math.degrees(a) + 90))
     return _hang(rig, start)

@@ -170,12 +170,18 @@ def tube(name, points, radius, mat, segments=10, normal=None):
         up = ahead.cross(side)
         rings.append([bm.verts.new(p + radius * (math.cos(a) * side + math.sin(a) * up))
                       for a in (2 * math.pi * k / segments for k in range(segments))])
+    _skin(bm, rings)
+    return _finish(name, bm, mat, (0, 0, 0), (0, 0, 0), 0, smooth=True)
+
+
+def _skin(bm, rings):
+    """Faces between rings of equally many vertices, and a cap at each end."""
+    segments = len(rings[0])
     for r0, r1 in zip(rings, rings[1:]):
         for k in range(segments):
             bm.faces.new((r0[k], r0[(k + 1) % segments], r1[(k + 1) % segments], r1[k]))
     bm.faces.new(rings[0][::-1])
     bm.faces.new(rings[-1])
-    return _finish(name, bm, mat, (0, 0, 0), (0, 0, 0), 0, smooth=True)
 
 
 def parent_all(objects, frame):
@@ -234,3 +240,23 @@ def brush_text(name, text, location, size, mat, depth=0.002, rotation=(90, 0, 0)
     obj.rotation_euler = [math.radians(a) for a in rotation]
     obj.data.materials.append(mat)
     return _link(obj)
+
+
+def rod(name, points, radii, mat, flat=1.0, normal=(0, 1, 0), segments=14):
+    """A rod along a polyline whose radius changes from point to point (a
+    limb of a bow, a branch, a carrot's stalk). Its section is an ellipse,
+    `flat` times as deep along `normal` as across it."""
+    bm = bmesh.new()
+    pts = [Vector(p) for p in points]
+    ref = Vector(normal).normalized()
+    rings = []
+    for i, (p, r) in enumerate(zip(pts, radii)):
+        ahead = (pts[min(i + 1, len(pts) - 1)] - pts[max(i - 1, 0)]).normalized()
+        side = ahead.cross(ref)
+        side = side.normalized() if side.length > 1e-6 else ahead.orthogonal().normalized()
+        up = side.cross(ahead)
+        rings.append([bm.verts.new(p + r * (math.cos(a) * side + flat * math.sin(a) * up))
+                      for a in (2 * math.pi * k / segments for k in range(segments))])
+    _skin(bm, rings)
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+    return _finish(name, bm, mat, (0, 0, 0), (0, 0, 0), 0, smooth=True)

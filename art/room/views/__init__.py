@@ -54,8 +54,9 @@ class Placed:
 
     cell: the node is a plain widget (the code tints it) holding the
     picture as a child, rather than the picture itself.
-    touch: the picture takes taps (a cell the player steps through its
-    pictures)."""
+    touch: the cell takes taps (a lock's cell, which the player steps
+    through its pictures or colours); it grows, round its picture, to the
+    smallest size a finger can hit."""
     name: str
     sprite: str
     slot: str

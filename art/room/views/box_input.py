@@ -12,9 +12,9 @@ from . import Camera, Check, Node, Side, View
 # Seated at the desk, eyes a little above the box, the buttons filling the
 # width; tight enough that the laptop beside it, which opens later in the
 # game, stays out of the picture.
-CAMERA = Camera("front", location=(-0.98, 1.28, 0.93), target=(-0.98, 1.7, 0.8), lens=60)
+CAMERA = Camera("front", location=(-0.94, 1.28, 0.93), target=(-0.94, 1.7, 0.8), lens=60)
 
-FRONT = Side("front", 0, camera=CAMERA, backdrop=["desk", "laptop_shut"], nodes=[
+FRONT = Side("front", 0, camera=CAMERA, backdrop=["desk", "box_shut", "drawer_shut", "laptop_shut"], nodes=[
     Node(str(k), over=[f"desk/button {shape}"], touch=True, kind="button") for k, shape in enumerate(SHAPES, start=1)
 ], checks=[
     Check("start", []),

@@ -8,16 +8,15 @@ the nodes that the room's rules show then.
 """
 from . import Check, Node, Placed, Side, Sprite, View
 from ..corners.back import START_ORDER
-from ..corners.front import grid_cells
+from .drawer import grid, grid_paths
 
 # The drawer lock's grid, copied on the desk's drawer: rows of 1 to 4
 # plain widgets that the code tints, each holding the white cell picture.
-GRID = [Node(str(r), children=[Placed(str(c), "home_cell.png", f"cell {r}.{c}", tag=0, cell=True)
-                               for rr, c in grid_cells() if rr == r])
-        for r in range(1, 5)]
-CELLS = [f"{r}/{c}" for r, c in grid_cells()]
+GRID = grid("home_cell.png")
+CELLS = grid_paths()
 
-FRONT = Side("front", 0, backdrop=["desk", "tv_corner", "laptop_shut", "shutters_shut", "stand_empty"], nodes=[
+FRONT = Side("front", 0, backdrop=["desk", "box_shut", "drawer_shut", "tv_corner", "laptop_shut", "shutters_shut",
+                                   "stand_empty"], nodes=[
     Node("obj", show=["shutters_open"], hide=["shutters_shut"], touch=True, visible=False),
     Node("moon", show=["moon"], after=["obj"], visible=False),
     Node("rabbits", show=["moon_gazers", "stand_full"], hide=["stand_empty"], after=["obj"], visible=False),

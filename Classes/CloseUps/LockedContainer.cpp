@@ -1,0 +1,55 @@
+#include "CloseUps/LockedContainer.h"
+
+#include "Common/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/SoundManager.h"
+#include "engine/Action.h"
+
+namespace Name = ObjectConstants::ObjectName;
+using PM = ProgressManager;
+
+bool LockedContainer::init(const Design& design) {
+    if (!ObjectLayer::init(CLOSE_UP_FRAME)) return false;
+    design_ = design;
+    loadFront(design_.sceneFile);
+    input_ = part(Name::INPUT);
+    item_ = part(Name::ITEM);
+    open_ = part(Name::OPEN);
+    openOnTap(input_, design_.lockSceneFile, design_.lock);
+    setWidgetEvent(open_, [this] {
+        if (open_->getOpacity() != 0) {
+            close();
+        } else {
+            open();
+        }
+    });
+    setItemEvent(design_.item, item_);
+    item_->setVisible(false);  // only an open container shows it
+    takeParts();
+    loadLayer();
+    show();
+    return true;
+}
+
+void LockedContainer::loadLayer() {
+    auto* progress = PM::getInstance();
+    if (progress->isComplete(design_.lockSolved) && !progress->isComplete(design_.opened)) {
+        // Back from the lock just solved: it opens by itself.
+        progress->complateCondition(design_.opened);
+        runAction(eng::sequence({eng::delay(1), eng::call([this] { open(); })}));
+    }
+    open_->setVisible(progress->isComplete(design_.opened));
+    input_->setVisible(!progress->isComplete(design_.lockSolved));
+}
+
+void LockedContainer::open() {
+    open_->setOpacity(255);
+    item_->setVisible(!ItemManager::getInstance()->isGet(design_.item));
+    SoundManager::getInstance()->soundEffect(design_.openSound, design_.openVolume);
+}
+
+void LockedContainer::close() {
+    open_->setOpacity(0);
+    item_->setVisible(false);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f);
+}

@@ -1,0 +1,47 @@
+// A box or drawer held shut by a lock that is a close-up of its own. Back
+// from the solved lock, the player sees the lock gone and, a second later,
+// the container open by itself with the thing inside to pick up; after
+// that a tap on it shuts it and opens it again. What differs from one
+// container to the next is only its design.
+#pragma once
+
+#include "CloseUps/ObjectLayer.h"
+#include "Manager/ProgressManager.h"
+
+#include <functional>
+#include <string>
+
+class LockedContainer : public ObjectLayer {
+public:
+    void loadLayer() override;
+    // Shows it open, with the thing inside while it has not been taken.
+    void open();
+    // Shows it shut.
+    using ObjectLayer::close;
+    void close();
+
+protected:
+    struct Design {
+        std::string sceneFile;
+        ProgressManager::ConditionType lockSolved;
+        ProgressManager::ConditionType opened;
+        int item;
+        std::string openSound;
+        float openVolume;
+        std::string lockSceneFile;
+        std::function<ObjectLayer*()> lock;
+    };
+    // The whole opening of the close-up, from its design.
+    bool init(const Design& design);
+    // Takes the nodes a container shows besides its lock, lid and item,
+    // once its scene file is loaded and before it is first shown.
+    virtual void takeParts() {}
+
+private:
+    Design design_;
+    eng::Widget* input_ = nullptr;
+    eng::Widget* item_ = nullptr;
+    // Its opacity is the open state: shut, it is transparent and still
+    // takes the tap that opens it.
+    eng::Widget* open_ = nullptr;
+};
