@@ -257,7 +257,6 @@ class SideExport:
         self.model = side.model   # the side of the model it shows
         self.ghosts = ghosts
         self.base = {"base"} | set(side.backdrop)
-        self.nodes = {n.name: n for n in side.nodes}
         self.paths = dict(_paths(side.nodes))
         self.picture_rects = {}
 
@@ -266,7 +265,7 @@ class SideExport:
         a node with variants shows the one in `pictures`, or its first."""
         parts = set(self.base)
         for name in extra_nodes:
-            node = self.nodes[name]
+            node = self.paths[name]
             show, hide = node.show, node.hide
             if node.variants:
                 show, hide = node.variants[(pictures or {}).get(name, next(iter(node.variants)))]
@@ -348,7 +347,11 @@ class Exporter:
         return {"kind": "panel", "name": side.name, "position": [side.x, 0], "size": [width, height],
                 "visible": side.x == 0, "children": children}
 
-    def node(self, ex, node, sprite_sizes):
+    def node(self, ex, node, sprite_sizes, parents=""):
+        """A node's entry in the scene file; `parents` is the path of the
+        nodes it sits in, which its picture's name carries so that nodes
+        of one name in different parents (the marks of two counters) keep
+        pictures of their own."""
         if isinstance(node, Placed):
             return self.placed(ex, node, sprite_sizes)
         out = {"name": node.name}
@@ -359,9 +362,20 @@ class Exporter:
         if node.opacity != 255:
             out["opacity"] = node.opacity
         if node.children:
-            out.update(kind="panel", children=[self.node(ex, c, sprite_sizes) for c in node.children])
+            children = [self.node(ex, c, sprite_sizes, f"{parents}{node.name}_") for c in node.children]
+            if node.over:
+                # A panel of its own rectangle: its children's places are
+                # taken from its corner.
+                rect = ex.rect_of(node.over)
+                out.update(kind="panel", **_place(finger_sized(rect) if node.touch else rect), touchEnabled=node.touch)
+                for child in children:
+                    if "position" in child:
+                        child["position"] = [p - o for p, o in zip(child["position"], out["position"])]
+            else:
+                out["kind"] = "panel"
+            out["children"] = children
             return out
-        states = node.variants or ({f"{self.prefix}_{ex.side.name}_{node.name}.png": (node.show, node.hide)}
+        states = node.variants or ({f"{self.prefix}_{ex.side.name}_{parents}{node.name}.png": (node.show, node.hide)}
                                    if node.show or node.hide else {})
         hit = ex.rect_of(node.over) if node.over else None
         if not states:
@@ -405,13 +419,13 @@ class Exporter:
             out = {"kind": "panel", "name": node.name, "position": [x0, height - y1], "size": size,
                    "children": [{"kind": "image", "file": node.sprite, "position": [size[0] / 2, size[1] / 2],
                                  "scale": scale}]}
-            if node.touch:
-                out["touchEnabled"] = True
         else:
             out = {"kind": "image", "name": node.name, "file": node.sprite, "anchor": [0.5, 0],
                    "position": [(x0 + x1) / 2, height - y1], "scale": scale}
         if node.tag is not None:
             out["tag"] = node.tag
+        if node.touch:
+            out["touchEnabled"] = True
         return out
 
     def sprite(self, sprite):
@@ -459,7 +473,7 @@ def _text(out, node):
     if node.kind == "button" and node.title is not None:
         out["title"] = node.title
     if node.kind == "text":
-        out["text"] = node.title or ""
+        out.update(text=node.title or "", alignment="center", verticalAlignment="center")
     if node.kind in ("button", "text"):
         if node.font_size:
             out["fontSize"] = node.font_size

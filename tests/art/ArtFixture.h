@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/EngineFixture.h"
+#include "support/NodePath.h"
 
 #include "Common/Constants.h"
 #include "engine/Files.h"
@@ -43,8 +44,10 @@ inline Picture readPicture(const std::string& path) {
     return p;
 }
 
-// The smallest patch a finger hits.
+// The smallest patch a finger hits, in points.
 constexpr int kFinger = 64;
+
+using NodeList = std::vector<std::pair<std::string, eng::Node*>>;
 
 inline bool touchable(const eng::Node* node) {
     const auto* widget = dynamic_cast<const eng::Widget*>(node);
@@ -52,7 +55,7 @@ inline bool touchable(const eng::Node* node) {
 }
 
 // Nodes below `node` with their paths, in drawing order.
-inline void walk(eng::Node* node, const std::string& path, std::vector<std::pair<std::string, eng::Node*>>& out) {
+inline void walk(eng::Node* node, const std::string& path, NodeList& out) {
     for (eng::Node* child : node->getChildren()) {
         const std::string p = path.empty() ? child->getName() : path + "/" + child->getName();
         out.emplace_back(p, child);
@@ -87,6 +90,30 @@ inline bool hasFreeFingerPatch(const eng::Rect& r, const std::vector<eng::Rect>&
     return false;
 }
 
+// Whether node `i` of `nodes` (in drawing order, siblings) keeps a square
+// of a finger's size that no touchable node drawn after it covers.
+inline bool hasFreePatch(const NodeList& nodes, std::size_t i) {
+    std::vector<eng::Rect> above;
+    for (std::size_t j = i + 1; j < nodes.size(); ++j)
+        if (touchable(nodes[j].second)) above.push_back(nodes[j].second->getBoundingBox());
+    return hasFreeFingerPatch(nodes[i].second->getBoundingBox(), above);
+}
+
+// A close-up's scene file, held for the test, with its one side.
+struct CloseUp {
+    explicit CloseUp(const std::string& file) : root(eng::SceneFile::load(file)) {
+        if (root) root->retain();
+    }
+    ~CloseUp() {
+        if (root) root->release();
+    }
+    eng::Node* front() const { return root ? root->getChildByName("front") : nullptr; }
+    eng::Widget* widget(const std::string& name) const {
+        return front() ? front()->getChildByName<eng::Widget>(name) : nullptr;
+    }
+    eng::Node* root;
+};
+
 class ArtFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -104,17 +131,7 @@ protected:
 
     static std::string renders() { return std::string(TOVRIN_RESOURCE_ROOT) + "/art/room/renders/HomeLayer/"; }
 
-    eng::Node* find(const std::string& path) const {
-        eng::Node* node = room;
-        std::size_t start = 0;
-        while (node && start <= path.size()) {
-            const std::size_t slash = path.find('/', start);
-            node = node->getChildByName(path.substr(start, slash - start));
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        return node;
-    }
+    eng::Node* find(const std::string& path) const { return nodeAt(room, path); }
 
     eng::Node* room = nullptr;
 };

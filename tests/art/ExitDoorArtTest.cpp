@@ -10,21 +10,6 @@
 
 namespace {
 
-// A close-up's scene file, held for the test, with its one side.
-struct CloseUp {
-    explicit CloseUp(const std::string& file) : root(eng::SceneFile::load(file)) {
-        if (root) root->retain();
-    }
-    ~CloseUp() {
-        if (root) root->release();
-    }
-    eng::Node* front() const { return root ? root->getChildByName("front") : nullptr; }
-    eng::Widget* widget(const std::string& name) const {
-        return front() ? front()->getChildByName<eng::Widget>(name) : nullptr;
-    }
-    eng::Node* root;
-};
-
 struct Expected {
     const char* file;
     const char* name;

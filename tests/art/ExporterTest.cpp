@@ -37,12 +37,21 @@ void lay(Picture& onto, const Layer& layer) {
         }
 }
 
-// The mean difference of block averages inside a rectangle.
-float difference(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+// A rectangle in pixels from the side's top left (x0, y0, x1, y1).
+struct Area {
+    int x0, y0, x1, y1;
+    bool overlaps(int bx, int by, int size) const { return bx < x1 && bx + size > x0 && by < y1 && by + size > y0; }
+};
+
+// The mean difference of block averages inside a rectangle, leaving out
+// the blocks that touch any of the `skipped` areas.
+float difference(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1, const std::vector<Area>& skipped) {
     double total = 0;
     int blocks = 0;
     for (int by = y0; by + kBlock <= y1; by += kBlock)
         for (int bx = x0; bx + kBlock <= x1; bx += kBlock) {
+            if (std::any_of(skipped.begin(), skipped.end(), [&](const Area& s) { return s.overlaps(bx, by, kBlock); }))
+                continue;
             for (int c = 0; c < 3; ++c) {
                 double sa = 0, sb = 0;
                 for (int y = by; y < by + kBlock; ++y)
@@ -89,7 +98,23 @@ TEST_F(ExporterTest, BackdropAndPicturesMatchTheModelAtEveryCheckedMoment) {
 
         // Image nodes placed from the model, in drawing order; the shared
         // pictures placed by number (bottles, cells) are drawn head-on and
-        // cannot match the perspective render, so they are left out.
+        // cannot match the perspective render, so they are left out, and
+        // where they stand is left out of every comparison: there the
+        // render shows them and the pictures laid cannot.
+        std::vector<Area> placed;
+        for (const auto& path : check["shown"]) {
+            eng::Node* node = find(side + "/" + path.get<std::string>());
+            if (!node) continue;
+            eng::Node* picture = node->getChildrenCount() == 1 ? node->getChildren()[0] : node;
+            if (!dynamic_cast<eng::ImageView*>(picture) || picture->getScaleX() == 1.0f) continue;
+            eng::Rect r = node->getBoundingBox();
+            for (eng::Node* up = node->getParent(); up && up != find(side); up = up->getParent()) {
+                r.origin.x += up->getPosition().x;
+                r.origin.y += up->getPosition().y;
+            }
+            placed.push_back({static_cast<int>(std::floor(r.minX())), kSideHeight - static_cast<int>(std::ceil(r.maxY())),
+                              static_cast<int>(std::ceil(r.maxX())), kSideHeight - static_cast<int>(std::floor(r.minY()))});
+        }
         std::vector<std::pair<eng::ImageView*, std::string>> shown;
         for (eng::Node* child : find(side)->getChildren()) {
             auto* image = dynamic_cast<eng::ImageView*>(child);
@@ -111,7 +136,7 @@ TEST_F(ExporterTest, BackdropAndPicturesMatchTheModelAtEveryCheckedMoment) {
             const int x0 = std::max(0, at.x), y0 = std::max(0, at.top);
             const int x1 = std::min(render.width, at.x + at.picture.width);
             const int y1 = std::min(render.height, at.top + at.picture.height);
-            const float here = difference(laid, render, x0, y0, x1, y1);
+            const float here = difference(laid, render, x0, y0, x1, y1, placed);
             EXPECT_LT(here, kTolerance) << name << ": " << shown[i].first->getName();
             // The comparison sees a misplaced rectangle: the same picture
             // moved sideways no longer agrees with the render, wherever it
@@ -126,9 +151,8 @@ TEST_F(ExporterTest, BackdropAndPicturesMatchTheModelAtEveryCheckedMoment) {
             // recess, a plain fan) changes the screen too little when moved
             // to tell a shift: only pictures whose move shows are checked.
             const int mx0 = std::max(0, x0 - kShift), mx1 = std::min(render.width, x1 + kShift);
-            if (difference(moved, laid, mx0, y0, mx1, y1) < 2 * kTolerance) continue;
-            EXPECT_GT(difference(moved, render, std::max(0, x0 - kShift), y0, std::min(render.width, x1 + kShift), y1),
-                      kTolerance)
+            if (difference(moved, laid, mx0, y0, mx1, y1, placed) < 2 * kTolerance) continue;
+            EXPECT_GT(difference(moved, render, mx0, y0, mx1, y1, placed), kTolerance)
                 << name << ": " << shown[i].first->getName() << " moved " << kShift << " points still matches";
             ++compared;
         }

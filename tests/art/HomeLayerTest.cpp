@@ -104,11 +104,7 @@ TEST_F(ArtFixture, EveryHotspotHasAFingerSizedPatchThatNothingAboveCovers) {
         walk(find(sideName), sideName, nodes);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (!touchable(nodes[i].second)) continue;
-            std::vector<eng::Rect> above;
-            for (std::size_t j = i + 1; j < nodes.size(); ++j)
-                if (touchable(nodes[j].second)) above.push_back(nodes[j].second->getBoundingBox());
-            EXPECT_TRUE(hasFreeFingerPatch(nodes[i].second->getBoundingBox(), above))
-                << nodes[i].first << " has no free " << kFinger << " x " << kFinger << " patch";
+            EXPECT_TRUE(hasFreePatch(nodes, i)) << nodes[i].first << " has no free " << kFinger << " x " << kFinger << " patch";
         }
     }
 }

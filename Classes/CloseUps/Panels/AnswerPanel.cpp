@@ -1,5 +1,7 @@
 #include "CloseUps/Panels/AnswerPanel.h"
 
+#include "CloseUps/Panels/PanelRules.h"
+
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
 #include "engine/Action.h"
@@ -18,6 +20,12 @@ bool AnswerPanel::press(ConditionType own) {
     if (!pressQuietly(own)) return false;
     SoundManager::getInstance()->soundEffect(Sound::VANITY_BTN, 1.0f);
     return true;
+}
+
+void AnswerPanel::recordPresses(eng::Widget* button, ConditionType own, std::vector<int>& history) {
+    setWidgetEvent(button, [this, button, own, &history] {
+        if (press(own)) history = PanelRules::afterPress(history, button->getTag());
+    });
 }
 
 void AnswerPanel::settle(float dt, ConditionType own, bool opens, bool precondition,

@@ -10,6 +10,8 @@
 #include "Manager/ProgressManager.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class AnswerPanel : public ObjectLayer {
 protected:
@@ -17,6 +19,23 @@ protected:
 
     // How long a right entry must stand untouched before the lock opens.
     static constexpr float SETTLE_SECONDS = 0.5f;
+    // A panel that checks its entry only as it is typed runs no per-frame check.
+    static constexpr bool NO_PER_FRAME_CHECK = false;
+
+    // The creation every panel shares: the close-up's frame, its scene
+    // file's front, `setup` called on each input "1" to "count" with its
+    // number, the per-frame check, and the fade-in. False only when the
+    // frame cannot be made; a missing file or input is logged and stood in for.
+    template <class Input = eng::Widget, class Setup>
+    bool build(const std::string& sceneFile, int count, Setup setup, bool perFrameCheck = true) {
+        if (!ObjectLayer::init(CLOSE_UP_FRAME)) return false;
+        loadFront(sceneFile);
+        for (int k = 1; k <= count; ++k) setup(part<Input>(std::to_string(k)), k);
+        if (perFrameCheck) scheduleUpdate();
+        loadLayer();
+        show();
+        return true;
+    }
     // Passed as `holdInput` to keep input off until the panel lets it go.
     static constexpr float UNTIL_RELEASED = -1;
 
@@ -26,6 +45,9 @@ protected:
     bool press(ConditionType own);
     // The same, without the click, for panels whose press sounds otherwise.
     bool pressQuietly(ConditionType own);
+    // A button of a lock that listens to the order of presses: each press
+    // joins `history` as the button's tag, and the oldest drops out.
+    void recordPresses(eng::Widget* button, ConditionType own, std::vector<int>& history);
 
     // The per-frame check. `opens` says whether the entry opens the lock,
     // `precondition` whether the lock may open yet. On the settle input is

@@ -2,13 +2,19 @@
 
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
+#include "CloseUps/Panels/KaguyaBoxInput.h"
 #include "CloseUps/Panels/PcInput.h"
+#include "CloseUps/Panels/RiceCookerInput.h"
+#include "CloseUps/Panels/SmallDoorInput.h"
 
 namespace PanelEntries {
 
 void resetAll() {
     DrawerInput::currentPasswords = DrawerInput::DEFAULT_PASSWORDS;
     Fusuma::currentColorTypes = Fusuma::DEFAULT_COLOR_TYPES;
+    RiceCookerInput::currentPassword = RiceCookerInput::DEFAULT_PASSWORDS;
+    KaguyaBoxInput::currentFileNames = KaguyaBoxInput::DEFAULT_FILENAMES;
+    SmallDoorInput::currentArray = SmallDoorInput::DEFAULT_ARRAY;
     PcInput::currentPasswords = PcInput::DEFAULT_PASSWORDS;
 }
 

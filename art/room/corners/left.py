@@ -1,9 +1,10 @@
 """The left: the table-tennis table and the rice cooker; the shelf with
 the bowl, its two sliding panels over the seal and the fan, and a far-off
 target; the toy truck's track above a recess barred by traffic cones."""
+from ..kit import emblems as E
 from ..kit import materials as M
 from ..kit import props as P
-from ..kit.shapes import box, cylinder, lathe, sphere
+from ..kit.shapes import box, brush_text, cylinder, lathe, sphere
 from . import HALF
 from .shell import wall
 
@@ -77,24 +78,44 @@ def _table():
             box("tt leg", (0.04, 0.04, z), (x + sx * 0.43, y + sy * 0.26, z / 2), M.plain("leg", (0.15, 0.15, 0.15), metal=0.6), bevel=0.008)
 
 
+COOKER = (-1.45, 1.75)          # x, y of the rice cooker's middle, on its stool
+COOKER_R, COOKER_Z = 0.17, (0.302, 0.542)   # its radius; the bottom and top of its body
+DIAL_SIZE, DIAL_PITCH, DIAL_Z = 0.044, 0.052, 0.375
+COOKER_FRONT = COOKER[1] - COOKER_R - 0.01   # the face of its control panel
+
+
 def _cooker(part):
     """The rice cooker on its stool: "body", its "lid" shut, or "open" with
-    the lid standing up over steaming rice."""
+    the lid standing up over steaming rice. On the body's control panel,
+    five letter windows (the lock's dials, whose letters the game writes)
+    under a paper label with the old man of the window's paper cuts and a
+    question mark: his name is the answer."""
     body = M.plain("cooker body", (0.92, 0.9, 0.85), rough=0.35, clearcoat=0.4)
-    x, y = -1.45, 1.75
+    x, y = COOKER
+    z0, z1 = COOKER_Z
     if part == "body":
-        box("stool", (0.36, 0.36, 0.3), (x, y, 0.15), M.wood("cedar"), bevel=0.015)
-        cylinder("cooker", 0.15, 0.2, (x, y, 0.4), body, bevel=0.03)
-        box("cooker panel", (0.12, 0.02, 0.06), (x, y - 0.145, 0.42), M.plain("cooker panel", (0.2, 0.3, 0.35), rough=0.3), bevel=0.01)
-        sphere("old man mark", 0.015, (x, y - 0.156, 0.42), M.plain("mark", (0.95, 0.85, 0.5)))
+        box("stool", (0.38, 0.38, 0.3), (x, y, 0.15), M.wood("cedar"), bevel=0.015)
+        cylinder("cooker", COOKER_R, z1 - z0, (x, y, (z0 + z1) / 2), body, bevel=0.03)
+        # The panel stands out of the round body; its back is sunk in it.
+        panel = M.plain("cooker panel", (0.2, 0.3, 0.35), rough=0.3)
+        box("cooker panel", (0.3, 0.1, 0.16), (x, COOKER_FRONT + 0.05, 0.415), panel, bevel=0.02)
+        window = M.plain("dial window", (0.95, 0.93, 0.86), rough=0.5)
+        for i in range(5):
+            box(f"cooker dial {i + 1}", (DIAL_SIZE, 0.006, DIAL_SIZE * 1.15), (x + (i - 2) * DIAL_PITCH, COOKER_FRONT - 0.002, DIAL_Z),
+                window, bevel=0.004)
+        label = M.plain("cooker label", (0.95, 0.92, 0.82), rough=0.9)
+        box("cooker label", (0.15, 0.004, 0.074), (x, COOKER_FRONT - 0.001, 0.452), label, bevel=0.002)
+        ink = M.plain("paper cut", (0.05, 0.04, 0.07), rough=0.8)
+        E.paper_cut("okina", (x - 0.035, COOKER_FRONT - 0.0035, 0.42), ink, scale=0.29)
+        brush_text("cooker question", "?", (x + 0.04, COOKER_FRONT - 0.0045, 0.452), 0.066, ink, depth=0.001)
     elif part == "lid":
-        cylinder("cooker lid", 0.15, 0.04, (x, y, 0.52), body, bevel=0.015)
+        cylinder("cooker lid", COOKER_R, 0.04, (x, y, z1 + 0.021), body, bevel=0.015)
     else:
-        cylinder("cooker lid", 0.15, 0.04, (x, y + 0.14, 0.62), body, rotation=(-80, 0, 0), bevel=0.015)
-        cylinder("rice", 0.13, 0.02, (x, y, 0.5), M.plain("rice", (0.96, 0.95, 0.9), rough=0.8))
+        cylinder("cooker lid", COOKER_R, 0.04, (x, y + 0.16, z1 + 0.11), body, rotation=(-80, 0, 0), bevel=0.015)
+        cylinder("rice", COOKER_R - 0.02, 0.02, (x, y, z1 - 0.02), M.plain("rice", (0.96, 0.95, 0.9), rough=0.8))
         steam = M.glowing("steam", (0.9, 0.9, 0.95), 0.6)
         for k in range(3):
-            sphere("steam", 0.05 + k * 0.01, (x + (k - 1) * 0.03, y, 0.58 + k * 0.08), steam, scale=(1, 1, 0.7))
+            sphere("steam", 0.05 + k * 0.01, (x + (k - 1) * 0.03, y, z1 + 0.06 + k * 0.08), steam, scale=(1, 1, 0.7))
 
 
 def _shelf():
@@ -168,7 +189,15 @@ def _truck():
     box("truck bed", (0.44, 0.17, 0.03), (x + 0.06, y, z + 0.04), paint, bevel=0.008)
     cargo = M.plain("cargo", (0.85, 0.35, 0.15), rough=0.5)
     box("carrier", (0.3, 0.16, 0.14), (x + 0.12, y, z + 0.125), cargo, bevel=0.012)
-    box("carrier lock", (0.04, 0.01, 0.05), (x + 0.12, y - 0.085, z + 0.12), M.brass(), bevel=0.004)
+    # The lock: two ivory buttons, "1" on the left and "2" on the right,
+    # stamped with the marks the rabbits on the moon wear.
+    box("carrier plate", (0.22, 0.006, 0.08), (x + 0.12, y - 0.081, z + 0.12), M.brass(), bevel=0.004)
+    stamp = M.plain("stamp red", (0.72, 0.1, 0.08), rough=0.5)
+    for k, kind in enumerate(E.MARKS, start=1):
+        bx = x + 0.12 + (k - 1.5) * 0.1
+        cylinder(f"carrier button {k}", 0.027, 0.012, (bx, y - 0.088, z + 0.12), M.plain("button ivory", (0.93, 0.88, 0.74), rough=0.4),
+                 rotation=(90, 0, 0), bevel=0.004)
+        E.mark(f"carrier button {k} mark", kind, (bx, y - 0.0945, z + 0.12), 0.036, stamp)
     for dx in (-0.2, 0.02, 0.2):
         for s in (-1, 1):
             cylinder("wheel", 0.035, 0.025, (x + dx, y + s * 0.085, z + 0.03), M.plain("tyre", (0.05, 0.05, 0.05), rough=0.7),

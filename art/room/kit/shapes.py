@@ -72,6 +72,14 @@ def grain_axes(obj):
         obj[name] = [1.0 if k == i else 0.0 for k in range(3)]
 
 
+def collect(obj):
+    """Puts an object made elsewhere (a lamp's light) into the current
+    group, so that it is shown and hidden with the part it belongs to."""
+    if _current:
+        _current[-1].append(obj)
+    return obj
+
+
 def mesh_object(name, bm, mat, smooth=True):
     """A finished bmesh made an object at the origin, in no group: for the
     makers outside the kit that build their own meshes."""
@@ -148,15 +156,17 @@ def slab(name, outline, thickness, location, mat, rotation=(0, 0, 0), bevel=0.00
     return _finish(name, bm, mat, location, rotation, bevel, smooth=False)
 
 
-def tube(name, points, radius, mat, segments=10):
-    """A round rod along a polyline of 3D points (a string, a rope, a rail)."""
+def tube(name, points, radius, mat, segments=10, normal=None):
+    """A round rod along a polyline of 3D points (a string, a rope, a rail).
+    For a polyline in one plane, `normal` (that plane's normal) keeps the
+    rings from twisting where it turns sharply."""
     bm = bmesh.new()
     rings = []
     pts = [Vector(p) for p in points]
     for i, p in enumerate(pts):
         ahead = pts[min(i + 1, len(pts) - 1)] - pts[max(i - 1, 0)]
         ahead.normalize()
-        side = ahead.orthogonal().normalized()
+        side = ahead.cross(Vector(normal)).normalized() if normal else ahead.orthogonal().normalized()
         up = ahead.cross(side)
         rings.append([bm.verts.new(p + radius * (math.cos(a) * side + math.sin(a) * up))
                       for a in (2 * math.pi * k / segments for k in range(segments))])

@@ -23,9 +23,12 @@ class Node:
     can hit, around the parts of `over` or its picture.
     kind: "button" for a button widget (it shows the engine's press
     highlight, and its `title` is a text the code may set: a dial's digit),
-    "text" for a text label the code writes into (a keypad's entry); either
-    takes the rectangle of `over`, or of its picture. `font_size` and
-    `text_color` style the text.
+    "text" for a text label the code writes into (a keypad's entry, centred
+    in its rectangle); either takes the rectangle of `over`, or of its
+    picture. `font_size` and `text_color` style the text.
+    children: nodes inside this one (the marks of a counter). With `over`
+    the node is a panel of that rectangle (a touch panel with `touch`) and
+    its children are placed inside it; without, it only groups them.
     """
     name: str
     show: list = field(default_factory=list)
@@ -51,8 +54,9 @@ class Placed:
 
     cell: the node is a plain widget (the code tints it) holding the
     picture as a child, rather than the picture itself.
-    touch: the cell takes taps (a lock's cell); it grows, round its
-    picture, to the smallest size a finger can hit."""
+    touch: the cell takes taps (a lock's cell, which the player steps
+    through its pictures or colours); it grows, round its picture, to the
+    smallest size a finger can hit."""
     name: str
     sprite: str
     slot: str
