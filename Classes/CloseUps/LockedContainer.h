@@ -32,6 +32,7 @@ protected:
         std::function<ObjectLayer*()> lock;
     };
     // The whole opening of the close-up, from its design.
+    using ObjectLayer::init;
     bool init(const Design& design);
     // Takes the nodes a container shows besides its lock, lid and item,
     // once its scene file is loaded and before it is first shown.
