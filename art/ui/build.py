@@ -20,6 +20,8 @@ import endings
 import layout
 import pieces
 import play
+import tools
+import tutorial
 from scenes import SCENES, scene_json
 from style import FONT_BODY, FONT_DISPLAY
 
@@ -67,6 +69,8 @@ PICTURES = {
     SHARED_IMAGES / "white.jpg": play.memo_paper,
     # The ending, the credits and the splash.
     **{RES / name: piece for name, piece in endings.PICTURES.items()},
+    **{RES / name: piece for name, piece in tutorial.PICTURES.items()},
+    **{RES / name: piece for name, piece in tools.PICTURES.items()},
 }
 
 
@@ -108,10 +112,15 @@ def main():
         for picture, piece in PICTURES.items():
             render(piece(), picture, svg_dir)
             print(f"{picture.relative_to(ROOT)}  {picture.stat().st_size // 1024} KB")
-    for name, writer in (SCENES | endings.SCENES).items():
+    for name, writer in (SCENES | endings.SCENES | tutorial.SCENES | tools.SCENES).items():
         path = RES / name
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(scene_json(writer()), encoding="utf-8")
+        print(path.relative_to(ROOT))
+    for name, writer in tools.TEXTS.items():
+        path = RES / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(writer(), encoding="utf-8")
         print(path.relative_to(ROOT))
 
 
