@@ -194,6 +194,9 @@ BUTTON_RANKS = {
     # rank: (top of the face, bottom of the face, base)
     "primary": ("vermilion_light", "vermilion", "vermilion_base"),
     "secondary": ("indigo_light", "indigo", "indigo_base"),
+    # Lamp-lit paper on a bronze base: a key that carries ink (a digit, a
+    # tool), drawn dark on its face.
+    "paper": ("fur", "paper_edge", "gold_dark"),
 }
 
 
