@@ -8,6 +8,7 @@
 #include "Manager/SceneManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scenes/MemoLayer.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -52,6 +53,7 @@ bool AppDelegate::didFinishLaunching() {
     eng::Director::get().setAnimationInterval(1.0f / 60.0f);
     addSearchPaths();
     ProgressManager::setPanelReset(PanelEntries::resetAll);
+    MemoManager::setPad(MemoLayer::pad());
     // The first scene starts without a fade.
     eng::Director::get().runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;

@@ -61,6 +61,16 @@ void DrawNode::drawDot(Vec2 centre, float radius, Color4F colour) {
     markDirty();
 }
 
+Rect DrawNode::getDrawnBox() const {
+    if (local_.empty()) return {};
+    Vec2 low = local_.front().position, high = low;
+    for (const Vertex& v : local_) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void DrawNode::clear() {
     local_.clear();
     screen_.clear();

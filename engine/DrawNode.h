@@ -23,6 +23,9 @@ public:
     void clear();
     // Vertices held, three a triangle.
     std::size_t vertexCount() const { return local_.size(); }
+    // The box around everything drawn, in the node's space; empty when
+    // nothing is.
+    Rect getDrawnBox() const;
 
     void draw(Renderer& renderer, const Affine& toWorld, float alpha) override;
 

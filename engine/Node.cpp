@@ -71,6 +71,21 @@ void Node::removeChild(Node* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    detach(child);
+}
+
+std::size_t Node::removeChildren(const std::function<bool(const Node&)>& which) {
+    std::vector<Node*> gone;
+    std::erase_if(children_, [&](Node* child) {
+        if (!which(*child)) return false;
+        gone.push_back(child);
+        return true;
+    });
+    for (Node* child : gone) detach(child);
+    return gone.size();
+}
+
+void Node::detach(Node* child) {
     // Removal ends the subtree's life in the scene: its actions, steps and
     // listeners stop now, even if someone keeps the node for later.
     if (child->running_) child->setRunningRecursive(false);

@@ -32,6 +32,9 @@ public:
     void addChild(Node* child, int localZ, const std::string& name);
     void removeChild(Node* child);
     void removeChildByTag(int tag);
+    // Every child the test picks, in one pass over the children; answers
+    // how many went. The test sees the children in order.
+    std::size_t removeChildren(const std::function<bool(const Node&)>& which);
     void removeAllChildren();
     // Safe from inside the node's own callbacks: the node lives on until the
     // callback returns.
@@ -168,6 +171,8 @@ protected:
 
 private:
     void setRunningRecursive(bool entering);
+    // Ends the life in the scene of a child already taken off the list.
+    void detach(Node* child);
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

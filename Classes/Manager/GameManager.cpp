@@ -3,6 +3,7 @@
 
 #include "Manager/SceneManager.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/TutorialLayer.h"
 #include "engine/Action.h"
 
 namespace {
@@ -63,4 +64,8 @@ void GameManager::showParticle() {
 
 void GameManager::hiddenParticle() {
     if (auto* screen = dynamic_cast<GameScene*>(currentLayer())) screen->hiddenParticle();
+}
+
+void GameManager::showTutorialLayer() {
+    if (eng::Node* layer = currentLayer()) layer->addChild(TutorialLayer::create());
 }

@@ -17,6 +17,8 @@ public:
     void setMenuLayerFlg(bool flag) { menuLayerFlg = flag; }
     bool isMenuLayer() const { return menuLayerFlg; }
     void setTutorialFlg(bool flag) { tutorialFlg = flag; }
+    // Shows the tutorial again on the current screen.
+    void showTutorialLayer();
     void setHintViewFlg(bool flag) { hintViewFlg = flag; }
     bool isHintViewLayer() const { return hintViewFlg; }
 

@@ -12,6 +12,7 @@
 #include "Platform/NativeLauncher.h"
 #include "Scenes/BonusListLayer.h"
 #include "Scenes/ItemListLayer.h"
+#include "Scenes/TutorialLayer.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
@@ -63,8 +64,11 @@ bool GameScene::init() {
     scheduleUpdate();
 
     if (!ProgressManager::getInstance()->isComplete(ProgressManager::TUTORIAL_SHOWN)) {
-        // The tutorial opens the memo once it has been read.
+        // The tutorial opens the memo once it has been read; until then the
+        // swipe stays off, even after an earlier game in this run turned it on.
+        MemoManager::getInstance()->enabled = false;
         GameManager::getInstance()->createTouchBlockLayer(2.0f);
+        runAction(sequence({delay(1), call([this] { addChild(TutorialLayer::create()); })}));
     } else {
         MemoManager::getInstance()->enabled = true;
     }
