@@ -1,13 +1,13 @@
 // The native-ad module as the game sees it: a client made with a key and a
 // spot loads one ad, and a binder says which named labels and sprite of a
 // container show the ad's parts. This build has no ad network behind it:
-// every load completes, a frame later, with "no ad".
+// every load completes, a frame later, with "no ad" — unless a test has
+// set another answer.
 #pragma once
 
 #include "engine/Node.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 class NendNativeAdBinder {
@@ -28,8 +28,12 @@ public:
 
     NendNativeAdClient(std::string apiKey, std::string spotId);
     void loadAd(Completion done);
-    // Writes the loaded ad into the container's bound nodes; there is never one here.
-    void renderAdViews(eng::Node*, const NendNativeAdBinder&) {}
+    // Writes the loaded ad into the container's bound labels.
+    void renderAdViews(eng::Node* container, const NendNativeAdBinder& binder);
+
+    // ---- the stand-in's own switch ---------------------------------------------
+    // What the next loads answer; with OK they render a plain text ad.
+    static void setAnswer(int resultCode, std::string message);
 
 private:
     std::string apiKey_, spotId_;

@@ -1,8 +1,6 @@
 #include "hosts/desktop/Window.h"
 #include "hosts/desktop/WebPages.h"
 
-#include "engine/Host.h"
-
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
