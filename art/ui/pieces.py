@@ -372,10 +372,14 @@ def slider_ball():
     """A slider's ball: a round paper knob in a gold ring with a vermilion
     heart, like a small moon the finger pushes along the groove."""
     c = SLIDER_BALL / 2
-    body = (f'<g filter="url(#shadow)"><circle cx="{c}" cy="{c - 2}" r="21" fill="url(#paper_glow)"/></g>'
+    # A shadow of its own, small enough to stay inside the picture.
+    body = ('<filter id="drop" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2.5"/>'
+            '</filter>'
+            f'<circle cx="{c}" cy="{c + 1}" r="21" fill="{PALETTE["night"]}" opacity="0.45" filter="url(#drop)"/>'
+            f'<circle cx="{c}" cy="{c - 2}" r="21" fill="url(#paper_glow)"/>'
             f'<circle cx="{c}" cy="{c - 2}" r="20" fill="none" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
             f'<circle cx="{c}" cy="{c - 2}" r="6" fill="{PALETTE["vermilion"]}"/>')
-    return svg(SLIDER_BALL, SLIDER_BALL, body, ["gold", "paper_glow", "shadow"])
+    return svg(SLIDER_BALL, SLIDER_BALL, body, ["gold", "paper_glow"])
 
 
 def menu_button(width, height, label, icon, rank="secondary", pressed=False):

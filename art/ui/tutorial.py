@@ -120,14 +120,14 @@ BACK_KEY_SCALE = 0.56
 
 # ---- page 2: press and hold ---------------------------------------------------------
 HOLD_SIDE_SCALE = 0.5
-HOLD_SIDE = Rect(58, 494, 640 * HOLD_SIDE_SCALE, 736 * HOLD_SIDE_SCALE)
+HOLD_SIDE = Rect(58, 478, 640 * HOLD_SIDE_SCALE, 736 * HOLD_SIDE_SCALE)
 # The low cabinet's panels: the picture shown when both are shut, and each
 # panel alone (the other one slid open), as the room's progress names them.
 PANELS_SHUT, RIGHT_PANEL, LEFT_PANEL = "fusuma100.png", "fusuma101.png", "fusuma102.png"
 NUDGE = 12                # how far the held panel gives, in the room's points
 LENS_SCALE = 2.0
 LENS_MOUNT = 30           # the paper mount round the lens hides what the panel's picture spills
-LENS_CENTRE = (478, 676)
+LENS_CENTRE = (478, 660)
 
 # ---- page 3: swipe ------------------------------------------------------------------
 SWIPE_SCALE = 0.5
@@ -224,7 +224,8 @@ def reproduce(node):
         if "rotation" in node:
             sprite["rotation"] = node["rotation"]
         out.append(sprite)
-        origin, size, own = (x - ax * w * sx, y - ay * h * sy), (w, h), (sx, sy)
+        # Its children are in its own space: from its lower-left corner, unstretched.
+        origin, own = (x - ax * w * sx, y - ay * h * sy), (sx, sy)
     else:
         w, h = node.get("size", [0, 0])
         ax, ay = node.get("anchor", (0, 0))
@@ -411,10 +412,11 @@ def _haloed(shape, colour, width):
 
 
 def ripple():
-    """A tap: two rings spreading from the fingertip and three short rays."""
+    """A tap: two rings spreading from the fingertip and three short rays.
+    The first ring is wide enough to leave a small thing tapped in sight."""
     c = RIPPLE / 2
-    rings = f'<circle cx="{c}" cy="{c}" r="18"/><circle cx="{c}" cy="{c}" r="32" opacity="0.6"/>'
-    rays = "".join(f'<path d="M{c} {c - 38} v-8" transform="rotate({a} {c} {c})"/>' for a in (-40, 0, 40))
+    rings = f'<circle cx="{c}" cy="{c}" r="23"/><circle cx="{c}" cy="{c}" r="34" opacity="0.55"/>'
+    rays = "".join(f'<path d="M{c} {c - 39} v-7" transform="rotate({a} {c} {c})"/>' for a in (-40, 0, 40))
     return svg(RIPPLE, RIPPLE, _haloed(rings, PALETTE["vermilion"], 3) + _haloed(rays, PALETTE["vermilion"], 3), [])
 
 
@@ -498,11 +500,7 @@ def rim_node(name, rect):
             "position": at(*rect.centre)}
 
 
-def _rounded(rect):
-    return Rect(round(rect.x), round(rect.y), round(rect.width), round(rect.height))
-
-
-def zoom(target, view, name):
+def zoom(target, view):
     """The callout from a spot in a miniature to the picture that shows it
     closer: a vermilion ring round the spot and two fine lines to the near
     edge of the closer picture. Answers the picture and its place."""
@@ -533,7 +531,7 @@ def _in_side(side_rect, scale, rect):
 def tap_art():
     target = _in_side(TAP_SIDE, TAP_SIDE_SCALE, ROOM_BOX)
     # The finger touches the box's lower edge, so the box stays in sight.
-    tip = (target.centre[0], target.y + 3)
+    tip = (target.centre[0], target.y - 1)
     back = layout.BACK
     return [
         miniature("room", room_side("front"), TAP_SIDE, TAP_SIDE_SCALE),
@@ -541,17 +539,17 @@ def tap_art():
         miniature("box", close_up("Box.csb"), TAP_VIEW, TAP_VIEW_SCALE),
         rim_node("view", TAP_VIEW),
         {"kind": "sprite", "name": "zoom", "file": "ui_tutorial_zoom_tap.png",
-         "position": at(*zoom(target, TAP_VIEW, "tap")[1].centre)},
+         "position": at(*zoom(target, TAP_VIEW)[1].centre)},
         # Under the close-up, the key that leaves it, as the footer shows it.
         {"kind": "sprite", "name": "back", "file": "ui_back.png", "scale": BACK_KEY_SCALE,
          "position": at(TAP_VIEW.centre[0], TAP_VIEW.y - 14 - back.height * BACK_KEY_SCALE / 2)},
-        {"kind": "sprite", "name": "ripple", "file": "ui_tutorial_ripple.png", "position": at(*target.centre)},
+        {"kind": "sprite", "name": "ripple", "file": "ui_tutorial_ripple.png", "position": at(*tip), "scale": 0.8},
         finger_node(*tip, scale=0.7),
     ]
 
 
 def zoom_tap():
-    return zoom(_in_side(TAP_SIDE, TAP_SIDE_SCALE, ROOM_BOX), TAP_VIEW, "tap")[0]
+    return zoom(_in_side(TAP_SIDE, TAP_SIDE_SCALE, ROOM_BOX), TAP_VIEW)[0]
 
 
 # ---- page 2: press and hold -------------------------------------------------------------------------
@@ -612,10 +610,10 @@ def lens_nodes():
     lies outside the compartment."""
     panel, window = held_panel(), lens_window()
     origin = Rect(window.x - panel.x * LENS_SCALE, window.y - panel.y * LENS_SCALE, 0, 0)
-    inside = [n for n in nudged_side()
-              if n.get("name") == "held" or (n.get("file") and n.get("kind") == "image" and n.get("name") != "back"
-                                             and n.get("visible", True) and _within(n, panel))]
-    inside = [n for n in inside if n.get("name") != "still"]
+    # The held panel, and the room's parts that lie in its compartment
+    # (the other panel's picture is as large as both, so it is named out).
+    inside = [n for n in nudged_side() if n.get("name") == "held" or (
+        n.get("kind") == "image" and n.get("name") not in ("back", "still") and _within(n, panel))]
     return [
         {"kind": "sprite", "name": "gap", "file": "ui_tutorial_lens_back.png", "position": at(*window.centre)},
         miniature("lens", inside, origin, LENS_SCALE),
@@ -624,6 +622,8 @@ def lens_nodes():
 
 
 def _within(node, rect):
+    """Whether a room part's middle lies in rect (the parts are laid from
+    their lower-left corners)."""
     x, y = node["position"]
     w, h = node.get("size") or natural_size(node["file"])
     return rect.x <= x + w / 2 <= rect.right and rect.y <= y + h / 2 <= rect.top
@@ -690,7 +690,7 @@ def hold_art():
         rim_node("hold", HOLD_SIDE),
         *lens_nodes(),
         {"kind": "sprite", "name": "zoom", "file": "ui_tutorial_zoom_hold.png",
-         "position": at(*zoom(panel, _lens_outline(), "hold")[1].centre)},
+         "position": at(*zoom(panel, _lens_outline())[1].centre)},
         {"kind": "sprite", "name": "ring", "file": "ui_tutorial_hold.png", "position": at(*tip), "scale": 0.5},
         finger_node(*tip, "finger", scale=0.55),
         {"kind": "sprite", "name": "lensRing", "file": "ui_tutorial_hold.png", "position": at(*lens_tip),
@@ -710,7 +710,7 @@ def _lens_outline():
 
 def zoom_hold():
     panel = _in_side(HOLD_SIDE, HOLD_SIDE_SCALE, held_panel())
-    return zoom(panel, _lens_outline(), "hold")[0]
+    return zoom(panel, _lens_outline())[0]
 
 
 # ---- page 3: swipe ------------------------------------------------------------------------------
@@ -871,7 +871,6 @@ DOODLE_PEN = (330, 560)
 
 def memo_art():
     s = MEMO_SCREEN
-    doodle_h = 700
     nodes = [
         miniature("memo", memo_pad(), s, MEMO_SCALE),
         {"kind": "sprite", "name": "doodle", "file": "ui_tutorial_doodle.png", "scale": MEMO_SCALE,
