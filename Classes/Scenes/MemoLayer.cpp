@@ -37,6 +37,7 @@ constexpr int EDIT_BOX_MAX_LENGTH = 1000;
 constexpr float MEMO_FONT_SIZE = 30;
 constexpr int COVER_Z = 110;
 const std::string EDIT_BOX_PICTURE = "white.jpg";
+const std::string PLACEHOLDER = "在这里打字 · Type here";
 }  // namespace
 
 MemoManager::Pad MemoLayer::pad() {
@@ -96,6 +97,7 @@ void MemoLayer::createEditBox() {
     editBox->setFontSize(MEMO_FONT_SIZE);
     editBox->setFontColor({0, 0, 0, 255});
     editBox->setPlaceholderFontColor({0, 0, 0, 255});
+    editBox->setPlaceHolder(PLACEHOLDER);
     editBox->setDelegate(this);
     editBox->setTag(EDIT_BOX_TAG);
     editBox->setVisible(false);
