@@ -8,6 +8,7 @@
 #include "Manager/ManagerFixture.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/Records.h"
+#include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
 
 #include "engine/Host.h"
@@ -56,8 +57,12 @@ JavaVM* theVm() {
     return vm;
 }
 
-// Only for texts in plain ASCII.
-std::u16string ascii(const std::string& text) { return {text.begin(), text.end()}; }
+// The game's settings (addresses, the share text) as Java has them; they
+// are plain ASCII.
+std::u16string ascii(const std::string& text) {
+    for (const char c : text) EXPECT_GE(c, 0) << text << " is not plain ASCII";
+    return {text.begin(), text.end()};
+}
 
 class JniHostTest : public ManagerFixture {
 protected:
@@ -152,7 +157,7 @@ TEST_F(JniHostTest, EveryGameCallReachesTheActivityWithItsArgumentsAndLeavesNoth
         {[] { showIntersAd(3); }, u"showIntersAd()"},  // which throws
         {[] { push(10, "月が出た 🌕", 0); }, u"push(月が出た \xD83C\xDF15, 8, 1)"},
         {cancel, u"deletePush(1)"},
-        {[] { jumpUrl(Url::REVIEW); }, u"jumpUrl(https://tovrin.invalid/store)"},
+        {[] { jumpUrl(Url::REVIEW); }, u"jumpUrl(" + ascii(Url::REVIEW) + u")"},
         {openTweetDialog, u"openTweetDialog(" + ascii(EN_TWEET_MESSAGE) + u")"},
         {showYSZC, u"showYSZC()"},
         {setupMovie, u"setupMovie()"},
@@ -198,8 +203,8 @@ TEST_F(JniHostTest, AThreadTheVmDoesNotKnowIsAttachedForTheCallAndDetachedAfter)
     worker.join();
     EXPECT_EQ(afterwards, JNI_EDETACHED);
     NativeLauncher::jumpUrl(NativeLauncher::Url::TWITTER);
-    EXPECT_EQ(javaCalls(), (std::vector<std::u16string>{u"jumpUrl(https://tovrin.invalid/games)",
-                                                         u"jumpUrl(https://tovrin.invalid/social)"}));
+    EXPECT_EQ(javaCalls(), (std::vector<std::u16string>{u"jumpUrl(" + ascii(NativeLauncher::Url::ABOUT_AS) + u")",
+                                                         u"jumpUrl(" + ascii(NativeLauncher::Url::TWITTER) + u")"}));
     void* env = nullptr;
     EXPECT_EQ(vm_->GetEnv(&env, JNI_VERSION_1_6), JNI_OK) << "the thread that was attached before stays so";
 }
@@ -213,11 +218,14 @@ TEST_F(JniHostTest, JavaLogsThroughTheGameAndAsksItsLanguage) {
     EXPECT_FALSE(askJava("askJapan"));
 }
 
-// The reward arrives on the ad service's own thread and reaches the game on
-// the engine's, at the next frame.
+// The player asks for a hint video; the activity's ad service rewards it on
+// a thread of its own, and the hint is given on the engine's thread at the
+// next frame.
 TEST_F(JniHostTest, ARewardFromAJavaThreadReachesTheGameAtTheNextFrame) {
     std::vector<std::thread::id> presentedOn;
     ProgressManager::setHintPresenter([&](Hint*) { presentedOn.push_back(std::this_thread::get_id()); });
+    AdManager::getInstance()->showMovie();
+    EXPECT_EQ(javaCalls(), (std::vector<std::u16string>{u"isLoadedRewardedVideoAd()", u"showRewardedVideoAd()"}));
     callJava("rewardFromItsOwnThread");
     EXPECT_TRUE(presentedOn.empty()) << "nothing happens off the engine's thread";
     frames(1);
