@@ -14,6 +14,7 @@ public:
     static inline const std::string PARTICLE_FILE = "indicator.plist";
 
     static IndicatorLayer* create() { return eng::create<IndicatorLayer>(); }
+    using BaseLayer::init;
     bool init() override;
 
     void startAnimation();

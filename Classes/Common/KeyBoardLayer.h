@@ -16,6 +16,7 @@ public:
     static inline const std::string PASSCODE = BuildSettings::KEYPAD_PASSCODE;
 
     static KeyBoardLayer* create() { return eng::create<KeyBoardLayer>(); }
+    using BaseLayer::init;
     bool init() override;
 
     void show();

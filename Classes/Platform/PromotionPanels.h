@@ -57,6 +57,7 @@ public:
     static constexpr int TILE_COUNT = 4;
 
     static GameAdLayer* create() { return eng::create<GameAdLayer>(); }
+    using BaseLayer::init;
     bool init() override;
     void localize() {}
 };
@@ -64,6 +65,7 @@ public:
 class LineAt : public BaseLayer {
 public:
     static LineAt* create() { return eng::create<LineAt>(); }
+    using BaseLayer::init;
     bool init() override;
 
     // Onto the current screen, above what is there.

@@ -38,6 +38,7 @@ public:
     // How the memo swipe makes the pad and slides it in again, for the app
     // to hand to the memo manager at launch.
     static MemoManager::Pad pad();
+    using BaseLayer::init;
     bool init() override;
 
     // Slides in when hidden.

@@ -19,6 +19,7 @@ public:
     static MenuLayer* create() { return eng::create<MenuLayer>(); }
     MenuLayer();
     ~MenuLayer() override;
+    using BaseLayer::init;
     bool init() override;
     void update(float dt) override;
 

@@ -12,6 +12,7 @@ public:
     static SettingLayer* create() { return eng::create<SettingLayer>(); }
     SettingLayer();
     ~SettingLayer() override;
+    using BaseLayer::init;
     bool init() override;
     void update(float dt) override;
 

@@ -23,6 +23,7 @@ public:
     static TutorialLayer* create() { return eng::create<TutorialLayer>(); }
     TutorialLayer();
     ~TutorialLayer() override;
+    using BaseLayer::init;
     bool init() override;
 
     // Loads the single-language page pictures into the pages.
