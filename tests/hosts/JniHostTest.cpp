@@ -41,7 +41,7 @@ jint JNICALL keepVmOutput(FILE*, const char* format, va_list args) {
 // own, and the first test to ask starts it.
 JavaVM* theVm() {
     static JavaVM* const vm = [] {
-        std::string classPath = "-Djava.class.path=" TOVRIN_TEST_ACTIVITY_JAR;
+        std::string classPath = "-Djava.class.path=" TOVRIN_TEST_CLASSES;
         JavaVMOption options[] = {
             {classPath.data(), nullptr},
             {const_cast<char*>("-Xcheck:jni"), nullptr},
@@ -88,7 +88,7 @@ protected:
         eng::Host::get().undefineAll();
         {
             const std::lock_guard lock(vmOutputMutex);
-            EXPECT_EQ(vmOutput.find("WARNING"), std::string::npos) << vmOutput;
+            EXPECT_EQ(vmOutput, "") << "the VM has nothing to say while all is well";
         }
         ManagerFixture::TearDown();
     }
