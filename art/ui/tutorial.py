@@ -124,7 +124,7 @@ HOLD_SIDE = Rect(58, 478, 640 * HOLD_SIDE_SCALE, 736 * HOLD_SIDE_SCALE)
 # The low cabinet's panels: the picture shown when both are shut, and each
 # panel alone (the other one slid open), as the room's progress names them.
 PANELS_SHUT, RIGHT_PANEL, LEFT_PANEL = "fusuma100.png", "fusuma101.png", "fusuma102.png"
-NUDGE = 12                # how far the held panel gives, in the room's points
+NUDGE = 10                # how far the held panel gives, in the room's points
 LENS_SCALE = 2.0
 LENS_MOUNT = 30           # the paper mount round the lens hides what the panel's picture spills
 LENS_CENTRE = (478, 660)

@@ -55,6 +55,7 @@ TEST_F(PromotionPanelsTest, AFailedLoadIsLoggedAndALateOneTouchesNothing) {
         eng::Counted<NativeAdLayer> gone(NativeAdLayer::createWithAdLayer(box));
         gone->loadNative(NativeAdLayer::SMALL_SQUARE);
     }
+    eng::ReleasePool::drain();  // the panel is freed before its answer comes
     frames(2);  // freed by now; the sanitizer build would see a touch
     EXPECT_FALSE(loggedWith("NativeAd load error"));
 }

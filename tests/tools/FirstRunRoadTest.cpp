@@ -12,15 +12,17 @@ protected:
     // The nodes of one scene file, by path.
     std::map<std::string, json> nodesOf(const std::string& file) {
         std::map<std::string, json> found;
-        for (const json& n : run("nodes")["nodes"])
+        const json listing = run("nodes");
+        for (const json& n : listing["nodes"])
             if (n["file"] == file) found.emplace(n["path"].get<std::string>(), n);
         return found;
     }
-    // Ink on the memo's canvas: its unnamed children.
+    // Ink on the memo's canvas: its unnamed children that carry a stroke's number.
     int strokes() {
         int count = 0;
-        for (const json& n : run("nodes")["nodes"])
-            if (n["file"] == "MemoLayer.csb" && n["path"] == "back/") ++count;
+        const json listing = run("nodes");
+        for (const json& n : listing["nodes"])
+            if (n["file"] == "MemoLayer.csb" && n["path"] == "back/" && n["tag"].get<int>() >= 0) ++count;
         return count;
     }
     void swipeFromTheRightEdge() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +16,11 @@ using json = nlohmann::json;
 TEST(PlayScreenDriveTest, TitleToPlayScreenAndEveryButton) {
     const auto save = std::filesystem::temp_directory_path() / ("tovrin-play-" + std::to_string(::getpid()));
     std::filesystem::remove_all(save);
+    // The tutorial was seen (a first game has its own road).
+    std::filesystem::create_directories(save);
+    std::string conditions = "id,isComplate";
+    for (int id = 2001; id <= 2038; ++id) conditions += "\n" + std::to_string(id) + (id == 2001 ? ",1" : ",0");
+    std::ofstream(save / "Condition.csv") << conditions;
     drive::DriverOptions options;
     options.saveDir = save.string();
     drive::Driver driver(options);
@@ -38,8 +44,6 @@ TEST(PlayScreenDriveTest, TitleToPlayScreenAndEveryButton) {
     EXPECT_EQ(s["stack"], json::array({"HomeLayer"}));
     EXPECT_EQ(s["bar"], json::array({0, 0, 0, 0, 0, 0}));
 
-    // A first visit: the tutorial's two seconds of held input have passed.
-    run("wait 2");
     run("tap " + centre("GameScene.csb", "footer/right"));
     run("wait 0.3");
     EXPECT_EQ(run("state")["side"], 1);
@@ -54,12 +58,14 @@ TEST(PlayScreenDriveTest, TitleToPlayScreenAndEveryButton) {
     run("wait 0.3");
     EXPECT_EQ(run("state")["stack"], json::array({"HomeLayer"}));
 
-    // Empty slots take no taps; the menu key answers and the game goes on.
+    // Empty slots take no taps; the menu key opens the menu.
     for (int i = 1; i <= 6; ++i) run("tap " + centre("ItemListLayer.csb", "itemList/item" + std::to_string(i)));
-    run("tap " + centre("ItemListLayer.csb", "itemList/menu"));
     s = run("state");
     EXPECT_EQ(s["selected"], 0);
     EXPECT_TRUE(s["sounds"].empty());
+    run("tap " + centre("ItemListLayer.csb", "itemList/menu"));
+    s = run("state");
+    EXPECT_EQ(s["sounds"], json::array({"yes.mp3"}));
     EXPECT_EQ(s["scene"], "GameScene");
     run("shot " + (save / "play.png").string());
     std::filesystem::remove_all(save);
