@@ -232,10 +232,10 @@ bool connect(JavaVM* vm, JNIEnv* env) {
     vm_ = vm;
     if (const Local object(env, env->FindClass("java/lang/Object")); object.get())
         toString_ = env->GetMethodID(static_cast<jclass>(object.get()), "toString", "()Ljava/lang/String;");
-    caught(env, "finding Object.toString");
+    caught(env, "GetMethodID");
 
     const Local found(env, env->FindClass(kActivityClass));
-    if (caught(env, kActivityClass) || !found.get()) {
+    if (caught(env, "FindClass") || !found.get()) {
         eng::log("host: no class %s: the game runs without its host", kActivityClass);
         return false;
     }
@@ -246,7 +246,7 @@ bool connect(JavaVM* vm, JNIEnv* env) {
     // only that callback.
     for (const JNINativeMethod& callback : kCallbacks) {
         const bool registered = env->RegisterNatives(activity_, &callback, 1) == JNI_OK;
-        if (caught(env, callback.name) || !registered)
+        if (caught(env, "RegisterNatives") || !registered)
             eng::log("host: %s has no native %s%s", kActivityClass, callback.name, callback.signature);
     }
 
@@ -259,7 +259,8 @@ bool connect(JavaVM* vm, JNIEnv* env) {
         else
             missing += std::string(missing.empty() ? "" : ", ") + method.name + method.signature;
     }
-    if (!missing.empty()) eng::log("host: %s lacks %s; the game's calls to them do nothing", kActivityClass, missing.c_str());
+    if (!missing.empty())
+        eng::log("host: %s lacks %s; the game's calls to them do nothing", kActivityClass, missing.c_str());
     return true;
 }
 
