@@ -118,7 +118,10 @@ SETTING_CLOSE = Rect.around((SETTING_BODY.right - CLOSE_INSET, SETTING_BODY.top 
 SETTING_TITLE = {"text": "设置 · Settings", "size": 40, "baseline_y": 752}
 # A slider's bar is the range the ball's middle travels: 0 % at its left
 # end, 100 % at its right. The ball stands out of it, above and below.
-TRACK = (380, 30)
+# The bar's picture is as tall as the ball, its groove across the middle,
+# so that the slider's own size is the whole of what a finger can take.
+TRACK = (380, 68)
+GROOVE = 30
 THUMB = 68                # the ball's picture; the disc inside it is 58 across
 THUMB_DISC = 58
 SLIDERS = [
@@ -497,11 +500,11 @@ def close_words_key(pressed):
 def slider_track():
     """A slider's bar: a groove cut into the paper, lined with bronze."""
     w, h = TRACK
-    r = h / 2 - 3
-    body = (f'<rect x="1" y="3" width="{w - 2}" height="{h - 6}" rx="{r}" fill="{PALETTE["indigo_base"]}" '
-            f'filter="url(#inset)"/>'
-            f'<rect x="1" y="3" width="{w - 2}" height="{h - 6}" rx="{r}" fill="none" stroke="{PALETTE["gold_dark"]}" '
-            f'stroke-width="1.6"/>')
+    g = GROOVE - 6
+    y = (h - g) / 2
+    groove = f'x="1" y="{y}" width="{w - 2}" height="{g}" rx="{g / 2}"'
+    body = (f'<rect {groove} fill="{PALETTE["indigo_base"]}" filter="url(#inset)"/>'
+            f'<rect {groove} fill="none" stroke="{PALETTE["gold_dark"]}" stroke-width="1.6"/>')
     return svg(w, h, body, ["inset"])
 
 
@@ -509,12 +512,13 @@ def slider_fill():
     """The filled part of the bar, as long as the percent: lamplight gold
     poured into the groove. The game shows its left part."""
     w, h = TRACK
-    r = h / 2 - 6
+    g = GROOVE - 12
+    y = (h - g) / 2
     body = ('<linearGradient id="pour" x1="0" y1="0" x2="0" y2="1">'
             f'<stop offset="0" stop-color="{PALETTE["gold_light"]}"/><stop offset="0.6" stop-color="{PALETTE["gold"]}"/>'
             f'<stop offset="1" stop-color="{PALETTE["gold_dark"]}"/></linearGradient>'
-            f'<rect x="4" y="6" width="{w - 8}" height="{h - 12}" rx="{r}" fill="url(#pour)"/>'
-            f'<rect x="10" y="8" width="{w - 20}" height="3" rx="1.5" fill="#ffffff" opacity="0.45"/>')
+            f'<rect x="4" y="{y}" width="{w - 8}" height="{g}" rx="{g / 2}" fill="url(#pour)"/>'
+            f'<rect x="10" y="{y + 2}" width="{w - 20}" height="3" rx="1.5" fill="#ffffff" opacity="0.45"/>')
     return svg(w, h, body, [])
 
 
