@@ -124,6 +124,19 @@ CLOSE_INSET = 30
 CUT_START = (150, 300)
 CUT_END = (403, 407)
 
+# ---- the menu and its settings ------------------------------------------------
+# The menu's keys carry an icon and a bilingual label; the settings panel
+# holds the two volume sliders, music above effects, each with its label
+# and percent on a line above it. The panel's measures are from its body's
+# bottom-left corner (Panel.to_node_space), y up.
+MENU_BUTTON = (300, 90)
+SETTINGS = Panel(width=480, height=300, seal=False, centred=True)
+SETTINGS_TITLE_Y = 246
+SLIDER_WIDTH = 360
+SETTINGS_ROWS = {"bgm": 158, "se": 62}   # a row's slider middle; its label is 46 above
+SETTINGS_LABEL_RISE = 46
+SETTINGS_ICON = 48
+
 # ---- the rules the game's layout depends on -----------------------------------
 
 MIN_TAP = 64

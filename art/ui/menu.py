@@ -13,10 +13,12 @@ import math
 import random
 import re
 
+import layout
 import night
 from layout import MIN_TAP, SCREEN, Rect
 from night import NIGHT
-from pieces import BUTTON_LIFT, SHADOW_MARGIN, Panel, button, icon_light_bulb, peeking_rabbit
+from pieces import (BUTTON_LIFT, SHADOW_MARGIN, SLIDER_BALL, SLIDER_HEIGHT, Panel, bulb_glyph, button, icon_effects,
+                    icon_music)
 from play import pampas as grass_tuft
 from scenes import document, key, point
 from style import BAND, FONT_BODY, FONT_DISPLAY, PALETTE, STROKE, rgb, svg
@@ -26,8 +28,9 @@ IMAGES = "GameScene/Images"
 # ---- the pause menu -------------------------------------------------------------
 # A tall framed panel over the middle of the screen: the moon crest on its
 # top edge, the heading plaque under it, the hint key first and largest,
-# the volume key, then the keys in pairs, and a footnote strip at the
-# bottom where the game hangs its privacy item below the new-game key.
+# the settings key (the kit's menu key, which the tutorial shows), then the
+# keys in pairs, and a footnote strip at the bottom where the game hangs
+# its privacy item below the new-game key.
 MENU_PANEL = Panel(width=560, height=840, boss_radius=46, seal=False)
 MENU_BODY = Rect(40, 148, 560, 840)
 # The picture's bottom-left corner on the screen: the body less the shadow's
@@ -35,14 +38,14 @@ MENU_BODY = Rect(40, 148, 560, 840)
 MENU_ORIGIN = (MENU_BODY.x - SHADOW_MARGIN, MENU_BODY.y - SHADOW_MARGIN)
 
 HEADING = Rect.around((320, 872), (320, 68))
-HINT = Rect.around((320, 756), (464, 132))
-SETTING = Rect.around((320, 626), (464, 96))
-PAIR = (224, 100)
+HINT = Rect.around((320, 752), (440, 116))
+SETTING = Rect.around((320, 630), layout.MENU_BUTTON)
+PAIR = (224, 96)
 COLUMNS = (200, 440)
-REVIEW = Rect.around((COLUMNS[0], 512), PAIR)
-SHARE = Rect.around((COLUMNS[1], 512), PAIR)
-BACK = Rect.around((COLUMNS[0], 396), PAIR)
-RETRY = Rect.around((COLUMNS[1], 396), PAIR)
+REVIEW = Rect.around((COLUMNS[0], 514), PAIR)
+SHARE = Rect.around((COLUMNS[1], 514), PAIR)
+BACK = Rect.around((COLUMNS[0], 398), PAIR)
+RETRY = Rect.around((COLUMNS[1], 398), PAIR)
 CLOSE = (84, 90)          # the item close-up's round vermilion key, reused
 CLOSE_INSET = 30
 MENU_CLOSE = Rect.around((MENU_BODY.right - CLOSE_INSET, MENU_BODY.top - CLOSE_INSET), CLOSE)
@@ -112,26 +115,24 @@ LONGEST_HINT = ("拉开后墙游戏机下面的两个抽屉：一个藏着三个
                 "the other. Press them in order.")
 
 # ---- the volume panel -----------------------------------------------------------
-SETTING_PANEL = Panel(width=540, height=520, seal=False, centred=True)
-SETTING_BODY = Rect.around((SCREEN[0] / 2, SCREEN[1] / 2), (540, 520))
+# As the tutorial shows it: the title, then music above the sound effects,
+# each a row of its icon, its name and the percent over its slider (the
+# kit's bar, fill and ball); the close key on the corner.
+SETTING_PANEL = Panel(width=540, height=480, seal=False, centred=True)
+SETTING_BODY = Rect.around((SCREEN[0] / 2, SCREEN[1] / 2), (540, 480))
 SETTING_CLOSE = Rect.around((SETTING_BODY.right - CLOSE_INSET, SETTING_BODY.top - CLOSE_INSET), CLOSE)
-SETTING_TITLE = {"text": "设置 · Settings", "size": 40, "baseline_y": 752}
-# A slider's bar is the range the ball's middle travels: 0 % at its left
-# end, 100 % at its right. The ball stands out of it, above and below.
-# The bar's picture is as tall as the ball, its groove across the middle,
-# so that the slider's own size is the whole of what a finger can take.
-TRACK = (380, 68)
-GROOVE = 30
-THUMB = 68                # the ball's picture; the disc inside it is 58 across
-THUMB_DISC = 58
+SETTING_TITLE = {"text": "设置 Settings", "size": 40, "baseline_y": 740}
+TRACK = (layout.SLIDER_WIDTH, SLIDER_HEIGHT)
 SLIDERS = [
-    # name, caption's icon, Chinese, English, the slider's middle
-    ("se", "bell", "音效", "Sound effects", (320, 620)),
-    ("bgm", "note", "音乐", "Music", (320, 476)),
+    # name, icon, name in both languages, the slider's middle
+    ("bgm", icon_music, "音乐 Music", (320, 616)),
+    ("se", icon_effects, "音效 Effects", (320, 478)),
 ]
-CAPTION_RISE = 52         # the caption's baseline above the slider's middle
+CAPTION_RISE = layout.SETTINGS_LABEL_RISE + 4   # the names' and the percent's middle above the slider's
+CAPTION_SIZE = 28
+ICON_SHOWN = 52
 SLIDER_LABEL = {"font_size": 30}
-SETTING_FOOTNOTE = {"text": "拖动圆钮调节 · Drag the knob", "size": 24, "baseline_y": 362}
+SETTING_FOOTNOTE = {"text": "拖动圆钮调节 · Drag the knob", "size": 24, "baseline_y": 392}
 VEIL_OPACITY = 0.6
 
 # The promotion panels dim the room behind them a little more than the
@@ -182,9 +183,10 @@ def check():
     boxes = [slider_touch(centre) for *_, centre in SLIDERS] + [SETTING_CLOSE]
     for i, a in enumerate(boxes):
         assert min(a.width, a.height) >= MIN_TAP
+        assert a.x >= SETTING_BODY.x + BAND and a.right <= SETTING_BODY.right - BAND + 30
         for b in boxes[i + 1:]:
             assert not a.overlaps(b), f"{a} and {b} overlap"
-    assert TRACK[0] >= 360 and THUMB_DISC >= 56
+    assert TRACK[0] >= 360 and SLIDER_BALL >= 56
     tiles = [Rect.around(c, TILE) for c in TILE_CENTRES]
     for i, a in enumerate(tiles):
         for b in tiles[i + 1:]:
@@ -195,7 +197,8 @@ def check():
 def slider_touch(centre):
     """A slider's touch area on the screen: the bar and half a ball either
     side, as tall as the ball."""
-    return Rect(centre[0] - TRACK[0] / 2 - THUMB / 2, centre[1] - THUMB / 2, TRACK[0] + THUMB, THUMB)
+    return Rect(centre[0] - TRACK[0] / 2 - SLIDER_BALL / 2, centre[1] - SLIDER_BALL / 2, TRACK[0] + SLIDER_BALL,
+                SLIDER_BALL)
 
 
 # ---- drawing helpers ----------------------------------------------------------------
@@ -256,15 +259,6 @@ def _with(document_text, extra):
 # ---- icons for the keys, drawn about (0, 0) ------------------------------------------------
 
 
-def _crest_icon():
-    """A chrysanthemum crest, the flower of autumn, in gold: the settings."""
-    petals = "".join(f'<ellipse cx="0" cy="-13" rx="5.2" ry="9" transform="rotate({a})" fill="{PALETTE["gold_light"]}" '
-                     f'stroke="{PALETTE["gold_dark"]}" stroke-width="1.2"/>' for a in range(0, 360, 30))
-    return (f'<g transform="translate(0 2.5)" opacity="0.5"><circle r="21" fill="{PALETTE["indigo_base"]}"/></g>'
-            + petals + f'<circle r="7.5" fill="{PALETTE["gold"]}" stroke="{PALETTE["gold_dark"]}" stroke-width="1.2"/>'
-            f'<circle r="3" fill="{PALETTE["indigo"]}"/>')
-
-
 def _star_icon():
     """A gold star: tell others what you thought of the game."""
     r, inner = 22, 9.5
@@ -319,8 +313,9 @@ _PAIR_ICONS = {"review": _star_icon, "share": _plane_icon, "back": _home_icon, "
 
 def _label(x, zh, en, zh_size=30, en_size=24, anchor="middle"):
     """A key's two-line label: Chinese above in paper white, English under
-    it in pale gold, centred about the face's middle."""
-    return (_text(x, -4, zh, zh_size, PALETTE["paper"], anchor=anchor, extra='font-weight="bold"')
+    it in pale gold, centred about the face's middle. The kit's menu key
+    (pieces.menu_button) has one line; a key half as wide has two."""
+    return (_text(x, -3, zh, zh_size, PALETTE["paper"], anchor=anchor)
             + _text(x, en_size + 1, en, en_size, PALETTE["gold_light"], anchor=anchor))
 
 
@@ -381,23 +376,18 @@ def heading_plaque(pressed):
 
 
 def hint_key(pressed):
-    """The hint key, the largest: the game's glowing bulb and its words on
-    the vermilion face."""
+    """The hint key, the largest: the kit's menu key drawn larger, the
+    game's glowing bulb and "提示 Hint" on the vermilion face (the tutorial
+    shows it at the kit's size), and under the words what it gives."""
     w, h = int(HINT.width), int(HINT.height)
-    bulb_size = 96
-    bulb = (f'<circle cx="-150" cy="0" r="44" fill="{PALETTE["vermilion_base"]}" opacity="0.35"/>'
-            + _nested(icon_light_bulb(), -150 - bulb_size / 2, -bulb_size / 2 - 2, bulb_size))
-    words = (_text(40, -6, "提示 Hint", 46, PALETTE["paper"], FONT_DISPLAY, extra='font-weight="bold"')
-             + _text(40, 32, "看看线索 · Get a clue", 24, PALETTE["gold_light"]))
+    face = w - 4
+    left = -face / 2 + (h - BUTTON_LIFT) / 2 + 8
+    bulb = (f'<circle cx="{left:.1f}" cy="0" r="40" fill="{PALETTE["vermilion_base"]}" opacity="0.3"/>'
+            f'<g transform="translate({left:.1f} -2)">{bulb_glyph(96)}</g>')
+    mid = left / 2 + face / 4 + 22
+    words = (_text(mid, 2, "提示 Hint", 40, PALETTE["paper"])
+             + _text(mid, 36, "看看线索 · Get a clue", 24, PALETTE["gold_light"]))
     return button(w, h, "primary", pressed, bulb + words)
-
-
-def setting_key(pressed):
-    """The volume key: the chrysanthemum crest and its words."""
-    w, h = int(SETTING.width), int(SETTING.height)
-    return button(w, h, "secondary", pressed,
-                  f'<g transform="translate(-150 0)">{_crest_icon()}</g>'
-                  + _text(24, 11, "设置 Settings", 32, PALETTE["paper"], extra='font-weight="bold"'))
 
 
 def pair_key(name, zh, en, pressed):
@@ -479,7 +469,7 @@ def hint_card():
     bx, by = card.boss_centre
     size = 92
     cx, cy = x0 + bx, y0 + card.height - by
-    bulb = _nested(icon_light_bulb(), cx - size / 2, cy - size / 2, size)
+    bulb = f'<g transform="translate({cx} {cy})">{bulb_glyph(size)}</g>'
     title = _title(x0 + card.width / 2, y0 + HINT_TITLE["baseline_from_top"], HINT_TITLE["text"], HINT_TITLE["size"])
     rule = _rule(x0 + 150, x0 + card.width - 150, y0 + HINT_RULE_FROM_TOP)
     return _with(card.svg(), bulb + title + rule)
@@ -497,73 +487,10 @@ def close_words_key(pressed):
 # ---- the volume panel's pictures ---------------------------------------------------------
 
 
-def slider_track():
-    """A slider's bar: a groove cut into the paper, lined with bronze."""
-    w, h = TRACK
-    g = GROOVE - 6
-    y = (h - g) / 2
-    groove = f'x="1" y="{y}" width="{w - 2}" height="{g}" rx="{g / 2}"'
-    body = (f'<rect {groove} fill="{PALETTE["indigo_base"]}" filter="url(#inset)"/>'
-            f'<rect {groove} fill="none" stroke="{PALETTE["gold_dark"]}" stroke-width="1.6"/>')
-    return svg(w, h, body, ["inset"])
-
-
-def slider_fill():
-    """The filled part of the bar, as long as the percent: lamplight gold
-    poured into the groove. The game shows its left part."""
-    w, h = TRACK
-    g = GROOVE - 12
-    y = (h - g) / 2
-    body = ('<linearGradient id="pour" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{PALETTE["gold_light"]}"/><stop offset="0.6" stop-color="{PALETTE["gold"]}"/>'
-            f'<stop offset="1" stop-color="{PALETTE["gold_dark"]}"/></linearGradient>'
-            f'<rect x="4" y="{y}" width="{w - 8}" height="{g}" rx="{g / 2}" fill="url(#pour)"/>'
-            f'<rect x="10" y="{y + 2}" width="{w - 20}" height="3" rx="1.5" fill="#ffffff" opacity="0.45"/>')
-    return svg(w, h, body, [])
-
-
-def slider_thumb():
-    """The ball: a round vermilion knob with a gold rim and a paper grip,
-    lifted off the bar by its shadow."""
-    s = THUMB
-    c = s / 2
-    r = THUMB_DISC / 2
-    body = ('<radialGradient id="knob" cx="0.4" cy="0.32" r="0.75">'
-            f'<stop offset="0" stop-color="{PALETTE["vermilion_light"]}"/><stop offset="1" stop-color="{PALETTE["vermilion"]}"/>'
-            '</radialGradient>'
-            f'<circle cx="{c}" cy="{c + 3}" r="{r}" fill="{PALETTE["vermilion_base"]}" opacity="0.9"/>'
-            f'<circle cx="{c}" cy="{c}" r="{r - 1}" fill="url(#knob)" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
-            f'<circle cx="{c}" cy="{c}" r="{r - 9}" fill="none" stroke="{PALETTE["gold_light"]}" '
-            f'stroke-width="{STROKE["hairline"]}" opacity="0.7"/>'
-            + "".join(f'<path d="M{c + dx} {c - 9} V{c + 9}" stroke="{PALETTE["paper"]}" stroke-width="3" '
-                      f'stroke-linecap="round" opacity="0.9"/>' for dx in (-7, 0, 7)))
-    return svg(s, s, body, ["gold"])
-
-
-def _bell(cx, cy):
-    """A small temple bell, gold, with its clapper: the sound effects."""
-    return (f'<g transform="translate({cx} {cy})">'
-            f'<path d="M-15 10 C-15 -6 -10 -16 0 -16 C10 -16 15 -6 15 10 L19 14 H-19 Z" fill="url(#gold)" '
-            f'stroke="{PALETTE["gold_dark"]}" stroke-width="1.6" stroke-linejoin="round"/>'
-            f'<path d="M-4 -16 a4 4 0 0 1 8 0" fill="none" stroke="{PALETTE["gold_dark"]}" stroke-width="2.4"/>'
-            f'<circle cx="0" cy="18" r="4" fill="{PALETTE["vermilion"]}"/>'
-            f'<path d="M-8 -4 Q-9 4 -9 8" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.6" stroke-linecap="round"/>'
-            + '</g>')
-
-
-def _note(cx, cy):
-    """Two beamed notes in ink with a vermilion head: the music."""
-    return (f'<g transform="translate({cx} {cy})">'
-            f'<path d="M-6 -16 L16 -21 V-14 L-6 -9 Z" fill="{PALETTE["ink"]}"/>'
-            f'<path d="M-6 -14 V11 M16 -19 V6" stroke="{PALETTE["ink"]}" stroke-width="3"/>'
-            f'<ellipse cx="-11" cy="12" rx="6.5" ry="5" transform="rotate(-20 -11 12)" fill="{PALETTE["vermilion"]}"/>'
-            f'<ellipse cx="11" cy="7" rx="6.5" ry="5" transform="rotate(-20 11 7)" fill="{PALETTE["ink"]}"/></g>')
-
-
 def setting_card():
     """The volume panel's card: the title, and over each slider its icon
-    and caption in both languages (the game writes the percent on the
-    right)."""
+    and its name in both languages (the game writes the percent on the
+    right of the same line)."""
     card = SETTING_PANEL
     x0, y0 = card.body_origin
     body = SETTING_BODY
@@ -574,11 +501,11 @@ def setting_card():
     tx, ty = at(body.centre[0], SETTING_TITLE["baseline_y"])
     parts = [_title(tx, ty, SETTING_TITLE["text"], SETTING_TITLE["size"]),
              _rule(tx - 150, tx + 150, ty + 20)]
-    for name, icon, zh, en, (cx, cy) in SLIDERS:
+    for name, icon, words, (cx, cy) in SLIDERS:
         lx, ly = at(cx - TRACK[0] / 2, cy + CAPTION_RISE)
-        parts.append((_bell if icon == "bell" else _note)(lx + 8, ly - 10))
-        parts.append(_text(lx + 40, ly, zh, 30, PALETTE["ink"], FONT_DISPLAY, anchor="start", extra='font-weight="bold"'))
-        parts.append(_text(lx + 40 + 30 * len(zh) + 12, ly, en, 26, PALETTE["indigo_light"], anchor="start"))
+        parts.append(_nested(icon(), lx - 4, ly - ICON_SHOWN / 2, ICON_SHOWN))
+        parts.append(_text(lx + ICON_SHOWN + 4, ly + CAPTION_SIZE * 0.36, words, CAPTION_SIZE, PALETTE["ink"],
+                           anchor="start"))
     fx, fy = at(body.centre[0], SETTING_FOOTNOTE["baseline_y"])
     parts.append(_text(fx, fy, SETTING_FOOTNOTE["text"], SETTING_FOOTNOTE["size"], PALETTE["gold_dark"]))
     return _with(card.svg(), "".join(parts))
@@ -711,8 +638,9 @@ def menu_layer():
     children = [
         {"kind": "image", "name": "panel", "file": "ui_menu_panel.png", "anchor": [0, 0], "position": [ox, oy]},
         key("help", "ui_menu_heading", HEADING, touchEnabled=False),
-        key("hint", "ui_menu_hint", HINT),
-        key("setting", "ui_menu_setting", SETTING),
+        key("hint", "ui_menu_hint_large", HINT),
+        # The kit's settings key, the one the tutorial shows.
+        key("setting", "ui_menu_settings", SETTING),
     ]
     children += [key(name, picture, rect) for name, picture, rect, *_ in PAIR_KEYS]
     children += [
@@ -758,11 +686,11 @@ def setting_layer():
     ]
     for name, *_, centre in SLIDERS:
         children.append({
-            "kind": "slider", "name": name, "file": "ui_setting_track.png", "progressFile": "ui_setting_fill.png",
-            "ballFile": "ui_setting_thumb.png", "percent": 70, "position": point(*centre),
+            "kind": "slider", "name": name, "file": "ui_slider_bar.png", "progressFile": "ui_slider_fill.png",
+            "ballFile": "ui_slider_ball.png", "percent": 70, "position": point(*centre),
             "children": [{"kind": "text", "name": "label", "text": "70 %", "fontSize": SLIDER_LABEL["font_size"],
                           "textColor": rgb("vermilion_base"), "anchor": [1, 0.5],
-                          "position": point(TRACK[0], TRACK[1] / 2 + CAPTION_RISE + 10)}],
+                          "position": point(TRACK[0], TRACK[1] / 2 + CAPTION_RISE)}],
         })
     children.append(key("close", "ui_close", SETTING_CLOSE))
     assert card.picture_size[0] <= w
@@ -812,8 +740,7 @@ def line_at():
 PICTURES = {
     f"{IMAGES}/ui_menu_panel.png": menu_panel,
     **_keys("ui_menu_heading", heading_plaque),
-    **_keys("ui_menu_hint", hint_key),
-    **_keys("ui_menu_setting", setting_key),
+    **_keys("ui_menu_hint_large", hint_key),
     **{name: piece for n, picture, _, zh, en in PAIR_KEYS
        for name, piece in _keys(picture, lambda pressed, n=n, zh=zh, en=en: pair_key(n, zh, en, pressed)).items()},
     **_keys("ui_menu_about", lambda pressed: hidden_key((int(ABOUT.width), int(ABOUT.height)), pressed)),
@@ -825,9 +752,6 @@ PICTURES = {
     **_keys("ui_hint_close", close_words_key),
     f"{IMAGES}/ui_setting_card.png": setting_card,
     f"{IMAGES}/ui_setting_veil.png": veil,
-    f"{IMAGES}/ui_setting_track.png": slider_track,
-    f"{IMAGES}/ui_setting_fill.png": slider_fill,
-    f"{IMAGES}/ui_setting_thumb.png": slider_thumb,
     f"{IMAGES}/ui_promo_games.png": games_card,
     **{name: piece for phase in PHASES
        for name, piece in _keys(f"ui_promo_moon_{phase}", lambda pressed, p=phase: moon_tile(p, pressed)).items()},

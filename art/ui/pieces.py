@@ -6,10 +6,11 @@ middle of a button and the paper of a panel plain, because the game writes
 its titles and messages there.
 """
 
+import math
 import random
 from dataclasses import dataclass
 
-from style import BAND, FONT_DISPLAY, PALETTE, RADIUS, STROKE, svg
+from style import BAND, FONT_BODY, FONT_DISPLAY, PALETTE, RADIUS, STROKE, svg
 
 # Room kept around a piece for the shadow it casts.
 SHADOW_MARGIN = 16
@@ -252,8 +253,9 @@ def icon_warning():
     return svg(ICON_SIZE, ICON_SIZE, body, ["gold"])
 
 
-def icon_light_bulb():
-    """A hint: a glowing bulb with a vermilion filament and gold rays."""
+def light_bulb():
+    """The bulb's drawing on the icon square, as SVG to place in another
+    picture: a glowing bulb with a vermilion filament and gold rays."""
     s = STROKE["icon"]
     rays = "".join(
         f'<path d="M120 22 L120 6" transform="rotate({a} 120 100)" stroke="{PALETTE["gold_light"]}" '
@@ -261,7 +263,7 @@ def icon_light_bulb():
     glass = (f'<radialGradient id="glass" cx="0.4" cy="0.35" r="0.7">'
              f'<stop offset="0" stop-color="#fffbe8"/><stop offset="0.55" stop-color="{PALETTE["gold_light"]}"/>'
              f'<stop offset="1" stop-color="{PALETTE["gold"]}"/></radialGradient>')
-    body = (glass + rays +
+    return (glass + rays +
             f'<path d="M120 38 C78 38 52 68 52 104 C52 130 66 146 80 160 C88 168 90 176 90 186 L150 186 '
             f'C150 176 152 168 160 160 C174 146 188 130 188 104 C188 68 162 38 120 38 Z" fill="url(#glass)" '
             f'stroke="{PALETTE["gold_dark"]}" stroke-width="{s * 0.6}" stroke-linejoin="round"/>'
@@ -271,4 +273,122 @@ def icon_light_bulb():
             f'stroke="{PALETTE["gold_dark"]}" stroke-width="{s * 0.45}"/>'
             f'<path d="M90 198 L150 198 M90 210 L150 210" stroke="{PALETTE["gold_dark"]}" stroke-width="{s * 0.4}"/>'
             f'<path d="M106 222 L134 222 L126 232 L114 232 Z" fill="{PALETTE["gold_dark"]}"/>')
+
+
+def icon_light_bulb():
+    """A hint: a glowing bulb with a vermilion filament and gold rays."""
+    return svg(ICON_SIZE, ICON_SIZE, light_bulb(), ["gold"])
+
+
+def _gear_path(cx, cy, outer, inner, teeth):
+    """A cog's outline: teeth square-ish, the valleys on the inner circle."""
+    points = []
+    for k in range(teeth * 4):
+        a = 2 * math.pi * k / (teeth * 4) - math.pi / 2
+        r = outer if k % 4 in (1, 2) else inner
+        points.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(points) + " Z"
+
+
+def gear_glyph(size):
+    """A gold cog with a paper hub, about the origin and size across: the
+    settings."""
+    r = size / 2
+    return (f'<path d="{_gear_path(0, 0, r, r * 0.74, 8)}" fill="url(#gold)" stroke="{PALETTE["gold_dark"]}" '
+            f'stroke-width="{size * 0.04:.1f}" stroke-linejoin="round"/>'
+            f'<circle r="{r * 0.36:.1f}" fill="{PALETTE["paper"]}" stroke="{PALETTE["gold_dark"]}" '
+            f'stroke-width="{size * 0.04:.1f}"/>')
+
+
+def bulb_glyph(size):
+    """The hint's bulb (light_bulb) about the origin, size tall."""
+    k = size / ICON_SIZE
+    return f'<g transform="scale({k:.4f}) translate(-120 -120)">{light_bulb()}</g>'
+
+
+def icon_music():
+    """Music: two vermilion notes joined by a beam, rimmed in gold."""
+    s = STROKE["icon"]
+    rim = f'stroke="url(#gold)" stroke-width="{s * 0.7}" stroke-linejoin="round"'
+    body = (f'<path d="M92 70 L196 44 L196 78 L92 104 Z" fill="{PALETTE["vermilion"]}" {rim}/>'
+            f'<path d="M92 86 V170 M196 60 V146" stroke="{PALETTE["vermilion"]}" stroke-width="{s * 1.2}" '
+            f'stroke-linecap="round"/>'
+            f'<ellipse cx="72" cy="176" rx="30" ry="23" transform="rotate(-20 72 176)" fill="{PALETTE["vermilion"]}" {rim}/>'
+            f'<ellipse cx="176" cy="152" rx="30" ry="23" transform="rotate(-20 176 152)" fill="{PALETTE["vermilion"]}" {rim}/>'
+            f'<path d="M84 166 q-14 0 -22 8" fill="none" stroke="{PALETTE["vermilion_light"]}" stroke-width="5" '
+            f'stroke-linecap="round"/>')
     return svg(ICON_SIZE, ICON_SIZE, body, ["gold"])
+
+
+def icon_effects():
+    """Sound effects: a gold speaker with vermilion sound waves."""
+    s = STROKE["icon"]
+    body = (f'<path d="M40 96 H80 L134 50 V190 L80 144 H40 Z" fill="url(#gold)" stroke="{PALETTE["gold_dark"]}" '
+            f'stroke-width="{s * 0.6}" stroke-linejoin="round"/>'
+            + "".join(f'<path d="M{158 + 22 * i} {120 - 26 - 20 * i} a{34 + 26 * i} {34 + 26 * i} 0 0 1 0 '
+                      f'{52 + 40 * i}" fill="none" stroke="{PALETTE["vermilion"]}" stroke-width="{s}" '
+                      f'stroke-linecap="round"/>' for i in range(2)))
+    return svg(ICON_SIZE, ICON_SIZE, body, ["gold"])
+
+
+# A slider is the engine's: its bar, the filled part of the bar (shown from
+# the left up to the percent) and the ball centred on the filled end. The
+# ball is as tall as a finger, so the whole slider is a finger tall.
+SLIDER_HEIGHT = 30
+SLIDER_GROOVE = 18
+SLIDER_BALL = 64
+# The volumes go in steps of ten per cent; a dot marks each step.
+SLIDER_STEPS = 10
+
+
+def _slider_groove(width, fill, dots):
+    y = (SLIDER_HEIGHT - SLIDER_GROOVE) / 2
+    r = SLIDER_GROOVE / 2
+    marks = "".join(f'<circle cx="{width * k / SLIDER_STEPS:.1f}" cy="{SLIDER_HEIGHT / 2}" r="2.4" fill="{dots}"/>'
+                    for k in range(1, SLIDER_STEPS))
+    return (f'<rect x="0.5" y="{y}" width="{width - 1}" height="{SLIDER_GROOVE}" rx="{r}" fill="{fill}"/>'
+            + marks +
+            f'<rect x="0.5" y="{y}" width="{width - 1}" height="{SLIDER_GROOVE}" rx="{r}" fill="none" '
+            f'stroke="url(#gold)" stroke-width="{STROKE["hairline"] * 1.5}"/>')
+
+
+def slider_bar(width):
+    """A slider's bar: a groove of night cut into the lacquer, rimmed in
+    gold, with a dot at each step of ten per cent."""
+    body = _slider_groove(width, PALETTE["indigo_base"], PALETTE["indigo_light"])
+    return svg(width, SLIDER_HEIGHT, body, ["gold"])
+
+
+def slider_fill(width):
+    """A slider's filled part, as wide as its bar: the groove lit gold, the
+    steps in bronze. The engine shows it from the left to the percent."""
+    body = ('<linearGradient id="lit" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{PALETTE["gold_light"]}"/><stop offset="1" stop-color="{PALETTE["gold"]}"/>'
+            '</linearGradient>' + _slider_groove(width, "url(#lit)", PALETTE["gold_dark"]))
+    return svg(width, SLIDER_HEIGHT, body, ["gold"])
+
+
+def slider_ball():
+    """A slider's ball: a round paper knob in a gold ring with a vermilion
+    heart, like a small moon the finger pushes along the groove."""
+    c = SLIDER_BALL / 2
+    # A shadow of its own, small enough to stay inside the picture.
+    body = ('<filter id="drop" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2.5"/>'
+            '</filter>'
+            f'<circle cx="{c}" cy="{c + 1}" r="21" fill="{PALETTE["night"]}" opacity="0.45" filter="url(#drop)"/>'
+            f'<circle cx="{c}" cy="{c - 2}" r="21" fill="url(#paper_glow)"/>'
+            f'<circle cx="{c}" cy="{c - 2}" r="20" fill="none" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
+            f'<circle cx="{c}" cy="{c - 2}" r="6" fill="{PALETTE["vermilion"]}"/>')
+    return svg(SLIDER_BALL, SLIDER_BALL, body, ["gold", "paper_glow"])
+
+
+def menu_button(width, height, label, icon, rank="secondary", pressed=False):
+    """A key of the menu: an icon (SVG about the origin, some 44 points
+    across) at the left of the face and its bilingual label beside it, both
+    riding down with the face when pressed."""
+    face = width - 4
+    left = -face / 2 + (height - BUTTON_LIFT) / 2 + 6
+    content = (f'<g transform="translate({left:.1f} 0)">{icon}</g>'
+               f'<text x="{left / 2 + face / 4 + 14:.1f}" y="10" text-anchor="middle" font-family="{FONT_BODY}" '
+               f'font-size="30" fill="{PALETTE["paper"]}">{label}</text>')
+    return button(width, height, rank, pressed, content)

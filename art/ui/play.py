@@ -122,10 +122,13 @@ def emptied_slot():
 
 
 def memo_paper():
-    """white.jpg, the memo's text box: plain paper white, nothing that would
-    show its stretching."""
+    """white.jpg, the memo's text box, shown at its size: lamp-lit paper in
+    a fine gold line, a card laid on the memo's sheet while one types."""
     width, height = 640, 250
-    return svg(width, height, f'<rect width="{width}" height="{height}" fill="{PALETTE["paper"]}"/>', [])
+    return svg(width, height,
+               f'<rect width="{width}" height="{height}" fill="url(#paper_glow)"/>'
+               f'<rect x="6" y="6" width="{width - 12}" height="{height - 12}" rx="6" fill="none" '
+               f'stroke="{PALETTE["gold"]}" stroke-width="{STROKE["hairline"]}" opacity="0.7"/>', ["paper_glow"])
 
 
 def band_shade():

@@ -8,6 +8,7 @@ each piece turns a measure over at its height.
 """
 
 import math
+import random
 
 from layout import MIN_TAP, SCREEN, Rect
 from pieces import BUTTON_LIFT, button, peeking_rabbit
@@ -22,7 +23,9 @@ from style import FONT_BODY, FONT_DISPLAY, PALETTE, STROKE, rgb, svg
 MEMO_TEXT = {"x": 5, "top": 1016, "area": (630, 2272), "font_size": 30}
 EDIT_BAND = (776, 1026)
 CAPTION = {"text": "随手记下线索 · Jot down your clues", "font_size": 24, "centre": (320, 1078)}
-COVER_OPACITY = 0.66
+COVER_OPACITY = 0.7
+# How far the sheet's shade reaches left of its edge while it slides in.
+EDGE_SHADE = 24
 
 # The tool tray across the bottom, in the footer's lacquer: six round keys
 # in a row, each with its two-line name on the lacquer beneath it.
@@ -58,7 +61,7 @@ def tool(name):
 
 # ---- the number keypad ----------------------------------------------------------
 # A phone's 3 x 4 grid on a lacquer panel that rises from the bottom edge.
-PAD = (640, 580)
+PAD = (640, 600)
 PAD_KEY = (184, 100 + BUTTON_LIFT)
 PAD_GAP = (18, 16)
 PAD_BOTTOM = 34           # below the last row: room for the phone's own edge
@@ -121,16 +124,43 @@ def _text(x, y, words, size, colour, family=FONT_BODY, anchor="middle", extra=""
 
 def memo_sheet():
     """The canvas: pure white paper wherever a finger draws, since the
-    eraser paints opaque white, with a faint dot grid to write along."""
+    eraser paints opaque white, held to the screen by two strips of washi
+    tape at its top corners, with a faint gold rule over the typed memo
+    and a faint dot grid to write along."""
     w, h = SCREEN
-    dots = []
+    rule = h - MEMO_TEXT["top"] - 8
     step = 40
-    for y in range(step, h, step):
-        for x in range(step // 2, w, step):
-            dots.append(f'M{x} {y}h0.01')
+    dots = " ".join(f"M{x} {y}h0.01" for y in range(int(rule) + step, h, step) for x in range(step // 2, w, step))
     body = (f'<rect width="{w}" height="{h}" fill="#ffffff"/>'
-            f'<path d="{" ".join(dots)}" stroke="#e6e9f2" stroke-width="2.6" stroke-linecap="round"/>')
-    return svg(w, h, body, [])
+            f'<path d="{dots}" stroke="#e6e9f2" stroke-width="2.6" stroke-linecap="round"/>'
+            f'<path d="M28 {rule} H{w - 28}" stroke="{PALETTE["gold"]}" stroke-width="1.6" opacity="0.55"/>'
+            f'<path d="M28 {rule + 4} H{w - 28}" stroke="{PALETTE["gold"]}" stroke-width="0.8" opacity="0.35"/>'
+            + tape(46, 30, -38) + tape(w - 46, 30, 38))
+    return svg(w, h, body, ["waves"])
+
+
+def tape(cx, cy, turn):
+    """A strip of indigo washi tape, its ends torn, a little translucent."""
+    tw, th = 96, 30
+    rng = random.Random(int(cx))
+    left = " ".join(f"L{-tw / 2 + rng.uniform(-2.5, 2.5):.1f} {y:.1f}" for y in range(-th // 2 + 5, th // 2, 5))
+    right = " ".join(f"L{tw / 2 + rng.uniform(-2.5, 2.5):.1f} {y:.1f}" for y in range(th // 2 - 5, -th // 2, -5))
+    d = f"M{-tw / 2} {-th / 2} H{tw / 2} {right} L{tw / 2} {th / 2} H{-tw / 2} {left} Z"
+    return (f'<g transform="translate({cx} {cy}) rotate({turn})" opacity="0.88">'
+            f'<path d="{d}" fill="{PALETTE["indigo_light"]}"/>'
+            f'<path d="{d}" fill="url(#waves)"/>'
+            f'<path d="M{-tw / 2} {-th / 2 + 3} H{tw / 2} M{-tw / 2} {th / 2 - 3} H{tw / 2}" '
+            f'stroke="{PALETTE["gold_light"]}" stroke-width="1" opacity="0.6"/></g>')
+
+
+def memo_edge():
+    """The shade the sheet throws on the screen it slides over, along its
+    left edge. Stretched down the height."""
+    body = ('<linearGradient id="fade" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{PALETTE["night"]}" stop-opacity="0"/>'
+            f'<stop offset="1" stop-color="{PALETTE["night"]}" stop-opacity="0.45"/></linearGradient>'
+            f'<rect width="{EDGE_SHADE}" height="8" fill="url(#fade)"/>')
+    return svg(EDGE_SHADE, 8, body, [])
 
 
 def memo_tray():
@@ -151,11 +181,12 @@ def memo_marker():
     the key's face, like lamplight on the chosen brush."""
     s = MARKER
     c = s / 2
-    r = TOOL_KEY[0] / 2 + 6
+    # Round the whole key, its face and the base beneath it.
+    r = TOOL_KEY[1] / 2 + 5
     body = ('<filter id="glow" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="4"/></filter>'
-            f'<circle cx="{c}" cy="{c + 3}" r="{r}" fill="none" stroke="{PALETTE["gold_light"]}" stroke-width="9" '
+            f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="{PALETTE["gold_light"]}" stroke-width="9" '
             f'filter="url(#glow)"/>'
-            f'<circle cx="{c}" cy="{c + 3}" r="{r - 1}" fill="none" stroke="url(#gold)" stroke-width="4"/>')
+            f'<circle cx="{c}" cy="{c}" r="{r - 1}" fill="none" stroke="url(#gold)" stroke-width="4"/>')
     return svg(s, s, body, ["gold"])
 
 
@@ -184,15 +215,16 @@ def _eraser_icon():
 
 
 def _undo_icon():
-    """A curved arrow turning back on itself: take back the last stroke."""
-    r, cx, cy = 20, 4, 4
-    a0, a1 = math.radians(200), math.radians(470)   # from the left, over the top, round to below
+    """A curved arrow coming back over the top: take back the last stroke."""
+    r, cx, cy = 19, 4, 6
+    a0, a1 = math.radians(180), math.radians(415)   # from the left, over the top, round to lower right
     sx, sy = cx + r * math.cos(a0), cy + r * math.sin(a0)
     ex, ey = cx + r * math.cos(a1), cy + r * math.sin(a1)
     arc = f"M{ex:.1f} {ey:.1f} A{r} {r} 0 1 0 {sx:.1f} {sy:.1f}"
-    # The head at the arc's start, pointing down-left along it.
-    head = f"M{sx - 13:.1f} {sy - 3:.1f} L{sx:.1f} {sy + 6:.1f} L{sx + 7:.1f} {sy - 9:.1f}"
-    return _ink(arc, 7) + _ink(head, 7)
+    # A solid head at the arc's left end, pointing down along it.
+    head = f"M{sx - 11:.1f} {sy - 3:.1f} L{sx + 11:.1f} {sy - 3:.1f} L{sx:.1f} {sy + 12:.1f} Z"
+    return (_ink(arc, 7) + f'<path d="{head}" fill="{PALETTE["ink"]}" stroke="{PALETTE["ink"]}" '
+            f'stroke-width="3" stroke-linejoin="round"/>')
 
 
 def _trash_icon():
@@ -238,13 +270,20 @@ def memo_cover():
     w, h = SCREEN
     top = h - EDIT_BAND[1]
     bottom = h - EDIT_BAND[0]
-    veil = f'fill="{PALETTE["night"]}" fill-opacity="{COVER_OPACITY}"'
-    body = (f'<rect width="{w}" height="{top}" {veil}/>'
+    veil = f'fill="{PALETTE["indigo_base"]}" fill-opacity="{COVER_OPACITY}"'
+    waves = 'fill="url(#waves)" opacity="0.35"'
+    body = (f'<rect width="{w}" height="{top}" {veil}/><rect width="{w}" height="{top}" {waves}/>'
             f'<rect y="{bottom}" width="{w}" height="{h - bottom}" {veil}/>'
+            f'<rect y="{bottom}" width="{w}" height="{h - bottom}" {waves}/>'
+            # The card seems to lie on the sheet: a soft shade under it.
+            f'<rect y="{bottom}" width="{w}" height="14" fill="url(#under)"/>'
             f'<path d="M0 {top - 1.5} H{w} M0 {bottom + 1.5} H{w}" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
             + _text(w / 2, bottom + 64, "输入后按回车 · Press Enter when done", 28, PALETTE["paper"])
             + _text(w / 2, bottom + 112, "轻触此处结束 · Tap here to finish", 26, PALETTE["gold_light"]))
-    return svg(w, h, body, ["gold"])
+    under = ('<linearGradient id="under" x1="0" y1="0" x2="0" y2="1">'
+             f'<stop offset="0" stop-color="{PALETTE["indigo_base"]}" stop-opacity="0.5"/>'
+             f'<stop offset="1" stop-color="{PALETTE["indigo_base"]}" stop-opacity="0"/></linearGradient>')
+    return svg(w, h, under + body, ["gold", "waves"])
 
 
 # ---- the keypad's pictures --------------------------------------------------------
@@ -261,8 +300,28 @@ def pad_panel():
             f'<g clip-path="url(#board)">{band(w, h, rim_at_top=True, seed=73)}</g>'
             f'<path d="M1.5 {h} V{r} A{r - 1.5} {r - 1.5} 0 0 1 {r} 1.5 H{w - r} A{r - 1.5} {r - 1.5} 0 0 1 {w - 1.5} {r} V{h}" '
             f'fill="none" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
-            + _text(w / 2, title_y, PAD_TITLE, 28, PALETTE["paper"]))
+            + _text(w / 2, title_y, PAD_TITLE, 28, PALETTE["paper"])
+            + moon(66, title_y - 10, 24)
+            + pampas(w - 78, title_y + 18, (40, 52, 34), -1) + pampas(w - 50, title_y + 18, (30, 42), 1))
     return svg(w, h, body, ["lacquer", "waves", "gold"])
+
+
+def moon(cx, cy, r):
+    """A small full moon with its soft halo."""
+    return (f'<radialGradient id="moon" cx="0.42" cy="0.38" r="0.7">'
+            f'<stop offset="0" stop-color="#fffbe8"/><stop offset="0.6" stop-color="{PALETTE["gold_light"]}"/>'
+            f'<stop offset="1" stop-color="{PALETTE["gold"]}"/></radialGradient>'
+            f'<radialGradient id="halo_moon"><stop offset="0.55" stop-color="{PALETTE["gold_light"]}" stop-opacity="0.25"/>'
+            f'<stop offset="1" stop-color="{PALETTE["gold_light"]}" stop-opacity="0"/></radialGradient>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 1.8}" fill="url(#halo_moon)"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#moon)"/>'
+            # The rabbit on the moon, pounding mochi, as a shadow on its face.
+            f'<g transform="translate({cx - 3} {cy + 3}) scale({r / 30:.3f})" fill="{PALETTE["gold_dark"]}" opacity="0.5">'
+            '<ellipse cx="0" cy="4" rx="9" ry="8"/><ellipse cx="-4" cy="-7" rx="5.5" ry="5"/>'
+            '<ellipse cx="-6" cy="-16" rx="2" ry="6" transform="rotate(-15 -6 -16)"/>'
+            '<ellipse cx="-2" cy="-16" rx="2" ry="6" transform="rotate(10 -2 -16)"/>'
+            f'<path d="M8 -2 L18 -12" stroke-width="2.4" stroke="{PALETTE["gold_dark"]}"/>'
+            '<rect x="12" y="8" width="12" height="8" rx="2"/></g>')
 
 
 def digit_key(digit, pressed):
@@ -272,10 +331,10 @@ def digit_key(digit, pressed):
 
 def pad_back_key(pressed):
     """Delete one digit: a key-shaped arrow pointing back, and its words."""
-    icon = (f'<path d="M-72 0 L-58 -14 H-34 V14 H-58 Z" fill="none" stroke="{PALETTE["paper"]}" stroke-width="3.5" '
+    icon = (f'<path d="M-80 0 L-66 -15 H-40 V15 H-66 Z" fill="none" stroke="{PALETTE["paper"]}" stroke-width="3.5" '
             f'stroke-linejoin="round"/>'
-            + _ink("M-52 -6 L-42 6 M-42 -6 L-52 6", 3.5, "paper"))
-    label = _text(18, 10, "删除 Del", 28, PALETTE["paper"])
+            + _ink("M-60 -6 L-48 6 M-48 -6 L-60 6", 3.5, "paper"))
+    label = _text(22, 10, "删除 Del", 28, PALETTE["paper"])
     return button(*PAD_KEY, "secondary", pressed, icon + label)
 
 
@@ -289,7 +348,7 @@ def pad_key_shade():
     w, h = PAD_KEY
     fw, fh = w - 4, h - BUTTON_LIFT - 4
     return svg(w, h, f'<rect x="2" y="2" width="{fw}" height="{fh + BUTTON_LIFT}" rx="{min(36, fh / 2)}" '
-                     f'fill="#000000"/>', [])
+                     f'fill="{PALETTE["night"]}"/>', [])
 
 
 def pad_veil():
@@ -314,27 +373,28 @@ def spark():
 
 
 INDICATOR = {
-    # Motes drift out of a small ring and are carried round it, pulled back
-    # in a little, so they trace a slow whirl; gold at first, fading pale.
-    # Sizes and speeds are for an emitter shown at scale 0.5.
-    "maxParticles": 96,
+    # Motes are thrown out of a point and pulled back to it while a steady
+    # push carries them round it, so each traces an arc that swings round
+    # the point; gold as they leave, fading pale as they circle. Sizes and
+    # speeds are for an emitter shown at scale 0.5.
+    "maxParticles": 100,
     "duration": -1,
-    "emissionRate": 48,
-    "particleLifespan": 1.8,
+    "emissionRate": 50,
+    "particleLifespan": 2.0,
     "particleLifespanVariance": 0.3,
     "angle": 90,
     "angleVariance": 180,
-    "speed": 70,
+    "speed": 170,
     "speedVariance": 20,
     "gravityx": 0,
     "gravityy": 0,
-    "radialAcceleration": -60,
-    "radialAccelVariance": 10,
-    "tangentialAcceleration": 150,
+    "radialAcceleration": -180,
+    "radialAccelVariance": 15,
+    "tangentialAcceleration": 170,
     "tangentialAccelVariance": 20,
-    "sourcePositionVariancex": 30,
-    "sourcePositionVariancey": 30,
-    "startParticleSize": 34,
+    "sourcePositionVariancex": 4,
+    "sourcePositionVariancey": 4,
+    "startParticleSize": 30,
     "startParticleSizeVariance": 10,
     "finishParticleSize": 10,
     "finishParticleSizeVariance": 4,
@@ -395,12 +455,14 @@ def memo_layer():
              "position": point(*tool("black").centre)}]
     tray += [key(name, picture, tool_rect(i)) for i, (name, picture, *_) in enumerate(TOOLS)]
     return document("MemoLayer", [
+        {"kind": "image", "name": "edge", "file": "ui_memo_edge.png", "anchor": [1, 0],
+         "size": [EDGE_SHADE, SCREEN[1]]},
         {"kind": "image", "name": "back", "file": "ui_memo_sheet.png", "anchor": [0, 0], "position": [0, 0]},
         {"kind": "text", "name": "label", "text": "", "fontSize": text["font_size"], "textColor": rgb("ink"),
          "size": list(text["area"]), "alignment": "left", "verticalAlignment": "top",
          "anchor": [0, 1], "position": [text["x"], text["top"]]},
         {"kind": "text", "name": "animal", "text": CAPTION["text"], "fontSize": CAPTION["font_size"],
-         "textColor": rgb("ink") + [110], "visible": False, "position": list(CAPTION["centre"])},
+         "textColor": rgb("ink") + [130], "visible": False, "position": list(CAPTION["centre"])},
         {"kind": "panel", "name": "obj", "size": list(TRAY), "position": [0, 0], "children": tray},
         {"kind": "image", "name": "close", "file": "ui_memo_cover.png", "anchor": [0, 0], "position": [0, 0],
          "visible": False, "touchEnabled": True},
@@ -439,6 +501,7 @@ IMAGES = "GameScene/Images"
 
 PICTURES = {
     f"{IMAGES}/ui_memo_sheet.png": memo_sheet,
+    f"{IMAGES}/ui_memo_edge.png": memo_edge,
     f"{IMAGES}/ui_memo_tray.png": memo_tray,
     f"{IMAGES}/ui_memo_marker.png": memo_marker,
     f"{IMAGES}/ui_memo_cover.png": memo_cover,
