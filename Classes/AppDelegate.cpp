@@ -8,6 +8,7 @@
 #include "Manager/SceneManager.h"
 #include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
+#include "Scenes/HintViewLayer.h"
 #include "Scenes/MemoLayer.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -38,6 +39,15 @@ void AppDelegate::willCreateView() {
     eng::SceneFile::prefetch(Constants::TitleScene::NAME);
 }
 
+void AppDelegate::connectServices() {
+    ProgressManager::setPanelReset(PanelEntries::resetAll);
+    MemoManager::setPad(MemoLayer::pad());
+    // An unlocked hint opens in its view, above the menu.
+    ProgressManager::setHintPresenter([](Hint* hint) {
+        if (eng::Node* screen = SceneManager::getInstance()->currentLayer) screen->addChild(HintViewLayer::create(hint), 120);
+    });
+}
+
 bool AppDelegate::didFinishLaunching() {
     auto& view = eng::View::get();
     if (!view.created) {
@@ -52,8 +62,7 @@ bool AppDelegate::didFinishLaunching() {
     view.designHeight = 1136;
     eng::Director::get().setAnimationInterval(1.0f / 60.0f);
     addSearchPaths();
-    ProgressManager::setPanelReset(PanelEntries::resetAll);
-    MemoManager::setPad(MemoLayer::pad());
+    connectServices();
     // The first scene starts without a fade.
     eng::Director::get().runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
     return true;

@@ -12,6 +12,9 @@ public:
     eng::SurfaceAttributes surfaceAttributes() override;
     void willCreateView() override;
     bool didFinishLaunching() override;
+    // What the managers are handed at launch: how a new game resets the
+    // panels, how the memo pad is made, and where an unlocked hint opens.
+    static void connectServices();
     void didEnterBackground() override;
     void willEnterForeground() override;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Common/BaseLayer.h"
+#include "Platform/BuildSettings.h"
 #include "engine/Widgets.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class KeyBoardLayer : public BaseLayer {
 public:
     static inline const std::string LAYER_NAME = "KeyBoardLayer.csb";
     // The code that a full entry is held against; a build setting.
-    static inline const std::string PASSCODE = TOVRIN_KEYPAD_PASSCODE;
+    static inline const std::string PASSCODE = BuildSettings::KEYPAD_PASSCODE;
 
     static KeyBoardLayer* create() { return eng::create<KeyBoardLayer>(); }
     bool init() override;

@@ -2,7 +2,7 @@
 
 #include "Common/FrameLayer.h"
 #include "Common/MessageConstants.h"
-#include "Manager/ProgressManager.h"
+#include "Platform/AdManager.h"
 #include "engine/Director.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -54,7 +54,7 @@ extern "C" {
 void executeCpp(const char* text) { eng::log("%s", text ? text : ""); }
 
 void provideIncentive() {
-    eng::Director::get().runOnEngineThread([] { ProgressManager::getInstance()->provideIncentive(); });
+    eng::Director::get().runOnEngineThread([] { AdManager::getInstance()->hostRewarded(); });
 }
 
 void showFrameLayer() {

@@ -3,20 +3,23 @@
 // lacks it (and the two questions then answer false).
 #pragma once
 
+#include "Platform/BuildSettings.h"
+
 #include <string>
 
 namespace NativeLauncher {
 
-// Settings of the host's world: where reviews and the maker's pages are.
+// Where reviews and the maker's pages are: settings of the build.
 namespace Url {
-inline const std::string REVIEW = "https://tovrin.invalid/store";
-inline const std::string ABOUT_AS = "https://tovrin.invalid/games";
-inline const std::string TWITTER = "https://tovrin.invalid/social";
+inline const std::string REVIEW = BuildSettings::URL_REVIEW;
+inline const std::string ABOUT_AS = BuildSettings::URL_ABOUT_AS;
+inline const std::string TWITTER = BuildSettings::URL_TWITTER;
 }  // namespace Url
-inline const std::string TWEET_MESSAGE =
-    "https://tovrin.invalid/a\nhttps://tovrin.invalid/i\n\n月見の部屋からの脱出\n美しい和室から脱出しよう！\n#tovrin";
-inline const std::string EN_TWEET_MESSAGE =
-    "https://tovrin.invalid/a\nhttps://tovrin.invalid/i\n\nEscape form Japanese beautiful 3D room.";
+// The share texts begin with the two store links.
+inline const std::string TWEET_MESSAGE = std::string(BuildSettings::URL_STORE_ANDROID) + "\n" +
+                                         BuildSettings::URL_STORE_IOS + "\n\n月見の部屋からの脱出\n美しい和室から脱出しよう！\n#tovrin";
+inline const std::string EN_TWEET_MESSAGE = std::string(BuildSettings::URL_STORE_ANDROID) + "\n" +
+                                            BuildSettings::URL_STORE_IOS + "\n\nEscape form Japanese beautiful 3D room.";
 
 void showFooterBanner();
 void showHeaderBanner();

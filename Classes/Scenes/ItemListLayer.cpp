@@ -10,6 +10,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Scenes/ItemViewLayer.h"
+#include "Scenes/MenuLayer.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
@@ -47,9 +48,9 @@ bool ItemListLayer::init() {
         slotImages.emplace_back(image);
     }
     menuButton = list->getChildByName<Button>(C::MENU);
-    // The menu itself arrives with its own screen; until then its button
-    // answers as a button that opens nothing.
-    setWidgetEvent(menuButton, [] { log("the menu is not part of this build yet"); });
+    setWidgetEvent(menuButton, [] {
+        if (Node* screen = SceneManager::getInstance()->currentLayer) screen->addChild(MenuLayer::create());
+    });
     setupItemObjects();
     setItems();
     schedule([](float) {}, 1.0f, "idle");

@@ -51,6 +51,8 @@ bool MemoLayer::init() {
     setContentSize({Renderer::kDesignWidth, Renderer::kDesignHeight});
 
     SceneParts parts(LAYER_NAME);
+    // A pad without its keys could not be closed again.
+    if (!parts.loaded()) return false;
     rootNode = parts.root();
     canvas = parts.get("back");
     panel = parts.get("obj");

@@ -35,6 +35,11 @@ bool TutorialLayer::init() {
     // The memo would open over the pages.
     MemoManager::getInstance()->enabled = false;
     SceneParts parts(C::NAME);
+    if (!parts.loaded()) {
+        // Without its pages the tutorial would only hold the screen.
+        runAction(call([this] { removeFromParent(); }));
+        return true;
+    }
     addChild(parts.root());
     setContentSize(parts.root()->getContentSize());
     // Seen from the moment it opens, and saved at once.

@@ -278,8 +278,7 @@ def memo_cover():
             # The card seems to lie on the sheet: a soft shade under it.
             f'<rect y="{bottom}" width="{w}" height="14" fill="url(#under)"/>'
             f'<path d="M0 {top - 1.5} H{w} M0 {bottom + 1.5} H{w}" stroke="url(#gold)" stroke-width="{STROKE["rim"]}"/>'
-            + _text(w / 2, bottom + 64, "输入后按回车 · Press Enter when done", 28, PALETTE["paper"])
-            + _text(w / 2, bottom + 112, "轻触此处结束 · Tap here to finish", 26, PALETTE["gold_light"]))
+            + _text(w / 2, bottom + 88, "输入后按回车 · Press Enter when done", 28, PALETTE["paper"]))
     under = ('<linearGradient id="under" x1="0" y1="0" x2="0" y2="1">'
              f'<stop offset="0" stop-color="{PALETTE["indigo_base"]}" stop-opacity="0.5"/>'
              f'<stop offset="1" stop-color="{PALETTE["indigo_base"]}" stop-opacity="0"/></linearGradient>')
@@ -444,8 +443,8 @@ def memo_layer():
     the tray, whose y it sets, with the keys "close", "black" (pen),
     "white" (eraser), "back" (undo), "trash" (clear) and "label" (type),
     and "image", the ring it moves under the selected tool; and "close",
-    the cover it fades in while the keyboard is up, a tap on which ends
-    the typing."""
+    the cover it fades in while the keyboard is up. The cover takes no
+    touches: while typing, a touch on the sheet draws nothing."""
     check()
     text = MEMO_TEXT
     tray = [{"kind": "image", "name": "shade", "file": "ui_band_shade.png", "anchor": [0, 0],
@@ -465,7 +464,7 @@ def memo_layer():
          "textColor": rgb("ink") + [130], "visible": False, "position": list(CAPTION["centre"])},
         {"kind": "panel", "name": "obj", "size": list(TRAY), "position": [0, 0], "children": tray},
         {"kind": "image", "name": "close", "file": "ui_memo_cover.png", "anchor": [0, 0], "position": [0, 0],
-         "visible": False, "touchEnabled": True},
+         "visible": False},
     ])
 
 

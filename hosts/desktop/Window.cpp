@@ -1,9 +1,11 @@
 #include "hosts/desktop/Window.h"
+#include "hosts/desktop/WebPages.h"
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Textures.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -269,6 +271,7 @@ int runWindow(eng::Application& application) {
     // The computer's keyboard stands in for the phone's.
     eng::EditBox::setKeyboard([](bool open) { open ? SDL_StartTextInput() : SDL_StopTextInput(); });
     SDL_StopTextInput();
+    defineWebPages();
     int code = 1;
     if (application.didFinishLaunching()) {
         if (eng::View::get().created) SDL_SetWindowTitle(window, eng::View::get().title);
@@ -283,6 +286,7 @@ int runWindow(eng::Application& application) {
         eng::Director::get().setWakeUp(nullptr);
     }
     eng::EditBox::setKeyboard(nullptr);
+    eng::Host::get().undefineAll();
     eng::Director::get().reset();
     // Pictures belong to the renderer and go before it.
     eng::Textures::get().clear();

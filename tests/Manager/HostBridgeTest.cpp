@@ -2,6 +2,7 @@
 
 #include "Manager/ProgressManager.h"
 #include "Manager/Records.h"
+#include "Platform/AdManager.h"
 #include "Platform/NativeLauncher.h"
 
 #include "engine/Host.h"
@@ -27,17 +28,28 @@ protected:
 };
 
 // The host's reward arrives on its own thread; the hint is unlocked on the
-// engine's, at the next frame, and not before.
-TEST_F(HostBridgeTest, TheRewardFromAnotherThreadActsOnTheEngineThread) {
+// engine's, at the next frame, and not before. It pays only for a video the
+// game asked for, and only once.
+TEST_F(HostBridgeTest, TheRewardFromAnotherThreadActsOnTheEngineThreadOnce) {
     std::vector<std::thread::id> presentedOn;
     ProgressManager::setHintPresenter([&](Hint*) { presentedOn.push_back(std::this_thread::get_id()); });
-    std::thread host([] { provideIncentive(); });
+    AdManager::getInstance();
+    AdManager::RewardADState = 1;  // a host video for a hint is running
+    std::thread host([] {
+        provideIncentive();
+        provideIncentive();  // the host's second word for the same video
+    });
     host.join();
     EXPECT_FALSE(Hint::createWithId("3000")->isOpen()) << "nothing happens off the engine's thread";
     frames(1);
     EXPECT_TRUE(Hint::createWithId("3000")->isOpen());
-    ASSERT_EQ(presentedOn.size(), 1u);
+    ASSERT_EQ(presentedOn.size(), 1u) << "one video, one hint";
     EXPECT_EQ(presentedOn[0], std::this_thread::get_id());
+    EXPECT_EQ(AdManager::RewardADState, 0);
+
+    provideIncentive();  // no video asked for
+    frames(1);
+    EXPECT_EQ(presentedOn.size(), 1u);
     ProgressManager::setHintPresenter(nullptr);
 }
 

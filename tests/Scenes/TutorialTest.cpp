@@ -130,4 +130,23 @@ TEST_F(TutorialTest, ANewGameInTheSameRunKeepsTheMemoOffUntilItsTutorialEnds) {
     EXPECT_FALSE(memoShown(game));
 }
 
+// Broken resources: the play screen goes on without the tutorial's file or
+// the memo's, and neither overlay is left holding the screen.
+TEST_F(TutorialTest, WithoutTheirFilesNeitherOverlayHoldsTheScreen) {
+    GameScene* game = newPlayScreen();
+    eng::Files::get().clearSearchPaths();
+    for (const std::string& path : Constants::SearchPath::LIST)
+        if (path != "res/GameScene") eng::Files::get().addSearchPath(path);
+    seconds(1.1);
+    EXPECT_TRUE(loggedWith(Constants::TutorialLayer::NAME));
+    EXPECT_EQ(tutorialOn(game), nullptr) << "it stepped aside";
+    swipe();
+    EXPECT_TRUE(loggedWith(MemoLayer::LAYER_NAME));
+    EXPECT_EQ(game->getChildByName(MemoLayer::NAME), nullptr);
+    seconds(1);
+    tap({550, 100});  // the room still turns
+    seconds(0.5);
+    EXPECT_EQ(game->getObjectLayers().front()->getCurrentPoint(), 1);
+}
+
 }  // namespace
