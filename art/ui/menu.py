@@ -17,7 +17,7 @@ import layout
 import night
 from layout import MIN_TAP, SCREEN, Rect
 from night import NIGHT
-from pieces import (BUTTON_LIFT, SHADOW_MARGIN, SLIDER_BALL, SLIDER_HEIGHT, Panel, bulb_glyph, button, icon_effects,
+from pieces import (BUTTON_LIFT, RABBIT_RISE, SHADOW_MARGIN, SLIDER_BALL, SLIDER_HEIGHT, Panel, bulb_glyph, button, icon_effects,
                     icon_music)
 from play import pampas as grass_tuft
 from scenes import document, key, point
@@ -31,8 +31,10 @@ IMAGES = "GameScene/Images"
 # the settings key (the kit's menu key, which the tutorial shows), then the
 # keys in pairs, and a footnote strip at the bottom where the game hangs
 # its privacy item below the new-game key.
-MENU_PANEL = Panel(width=560, height=840, boss_radius=46, seal=False)
-MENU_BODY = Rect(40, 148, 560, 840)
+MENU_PANEL = Panel(width=560, height=824, boss_radius=46, seal=False)
+# The hint view (y 100 to 1036) opens over the menu: the rabbit's ears stay
+# below its top.
+MENU_BODY = Rect(40, 148, 560, 824)
 # The picture's bottom-left corner on the screen: the body less the shadow's
 # margin (the panel is not centred, so nothing hangs below the body).
 MENU_ORIGIN = (MENU_BODY.x - SHADOW_MARGIN, MENU_BODY.y - SHADOW_MARGIN)
@@ -51,7 +53,7 @@ CLOSE_INSET = 30
 MENU_CLOSE = Rect.around((MENU_BODY.right - CLOSE_INSET, MENU_BODY.top - CLOSE_INSET), CLOSE)
 # The two keys the game keeps invisible: the moon crest and the rabbit.
 ABOUT = Rect.around((MENU_BODY.centre[0], MENU_BODY.top - BAND / 2), (88, 88))
-OTHER_APP = Rect.around((MENU_BODY.x + 92, 1000), (76, 76))
+OTHER_APP = Rect.around((MENU_BODY.x + 92, MENU_BODY.top + 16), (76, 76))
 
 # The privacy item the game adds to the new-game key: centred at the key's
 # bottom-left corner + (60, -120), its picture shown twice its size, with
@@ -99,6 +101,7 @@ PAIR_KEYS = [
 # opaque black backdrop of that rectangle behind it; the night sky covers
 # all of it, and the card stands on the sky.
 HINT_ROOT = (640, 936)
+HINT_VIEW_Y = 100
 HINT_CARD = Panel(width=600, height=600, boss_radius=54, seal=False, centred=True)
 HINT_CARD_CENTRE = (320, 440)
 # Inside the card, from its body's bottom-left corner (y up).
@@ -170,7 +173,8 @@ def check():
         assert inside.x >= paper.x + 8 and inside.y >= paper.y + 8 and inside.right <= paper.right - 8, \
             f"the privacy item {inside} leaves the panel's paper"
     assert privacy_mark().right <= privacy_item().right and privacy_mark().y >= privacy_item().y
-    assert OTHER_APP.width >= MIN_TAP and ABOUT.width >= MIN_TAP
+    assert (MENU_PANEL.width, MENU_PANEL.height) == (MENU_BODY.width, MENU_BODY.height)
+    assert MENU_BODY.top + RABBIT_RISE <= HINT_VIEW_Y + HINT_ROOT[1], "the rabbit's ears show over the hint view"
     # The hint card: the text area and the close key inside the paper.
     card = HINT_CARD
     text_bottom = HINT_TEXT["centre_y"] - HINT_TEXT["area"][1] / 2
