@@ -18,6 +18,7 @@ from PIL import Image
 
 import endings
 import layout
+import menu
 import pieces
 import play
 import tools
@@ -71,6 +72,7 @@ PICTURES = {
     **{RES / name: piece for name, piece in endings.PICTURES.items()},
     **{RES / name: piece for name, piece in tutorial.PICTURES.items()},
     **{RES / name: piece for name, piece in tools.PICTURES.items()},
+    **{RES / name: piece for name, piece in menu.PICTURES.items()},
 }
 
 
@@ -112,7 +114,7 @@ def main():
         for picture, piece in PICTURES.items():
             render(piece(), picture, svg_dir)
             print(f"{picture.relative_to(ROOT)}  {picture.stat().st_size // 1024} KB")
-    for name, writer in (SCENES | endings.SCENES | tutorial.SCENES | tools.SCENES).items():
+    for name, writer in (SCENES | endings.SCENES | tutorial.SCENES | tools.SCENES | menu.SCENES).items():
         path = RES / name
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(scene_json(writer()), encoding="utf-8")
