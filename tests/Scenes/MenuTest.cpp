@@ -3,6 +3,9 @@
 // stand-in video module, the host's video, or neither), and the settings.
 #include "AppDelegate.h"
 #include "Common/FrameLayer.h"
+#include "Common/CsvConstants.h"
+#include "Common/CsvData.h"
+#include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
@@ -184,11 +187,23 @@ TEST_F(MenuTest, AVideoFromTheModuleBuysTheHintAndOpensOneView) {
     seconds(1.1);
     EXPECT_TRUE(all<HintViewLayer>().empty());
 
-    // Unlocked, it opens again at once, without a question or a video.
+    // The next hint is the next step's: it asks for a video again.
+    press(menu, "MenuLayer/hint");
+    seconds(1.1);
+    EXPECT_EQ(all<FrameLayer>().size(), 1u);
+}
+
+TEST_F(MenuTest, AHintAlreadyUnlockedOpensAtOnceWithoutAVideo) {
+    // With every hint unlocked the last one stays current, and it is open.
+    CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::HINT);
+    for (const std::string& id : table->getValues("id")) Hint::createWithId(id)->releaseHint();
+    ASSERT_TRUE(ProgressManager::getInstance()->getHint()->isOpen());
+    MenuLayer* menu = openMenu();
     press(menu, "MenuLayer/hint");
     frames(1);
     EXPECT_EQ(all<HintViewLayer>().size(), 1u);
-    EXPECT_TRUE(all<FrameLayer>().empty());
+    EXPECT_TRUE(all<FrameLayer>().empty()) << "no question";
+    EXPECT_EQ(AdManager::RewardADState, 0);
 }
 
 TEST_F(MenuTest, WithNoVideoAnywhereANoticeFollows) {
