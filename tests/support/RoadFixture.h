@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -74,6 +75,15 @@ protected:
             return;
         }
         ADD_FAILURE() << "no node " << file << " " << path;
+    }
+
+    // The nodes of one scene file as they are on the screen now, by path.
+    std::map<std::string, json> nodesOf(const std::string& file) {
+        std::map<std::string, json> found;
+        const json listing = run("nodes");
+        for (const json& n : listing["nodes"])
+            if (n["file"] == file) found.emplace(n["path"].get<std::string>(), n);
+        return found;
     }
 
     std::filesystem::path save_;

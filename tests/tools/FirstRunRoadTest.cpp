@@ -3,20 +3,10 @@
 // on, typed into, closed and opened again.
 #include "support/RoadFixture.h"
 
-#include <map>
-
 namespace {
 
 class FirstRunRoadTest : public RoadFixture {
 protected:
-    // The nodes of one scene file, by path.
-    std::map<std::string, json> nodesOf(const std::string& file) {
-        std::map<std::string, json> found;
-        const json listing = run("nodes");
-        for (const json& n : listing["nodes"])
-            if (n["file"] == file) found.emplace(n["path"].get<std::string>(), n);
-        return found;
-    }
     // Ink on the memo's canvas: its unnamed children that carry a stroke's number.
     int strokes() {
         int count = 0;

@@ -2,19 +2,10 @@
 // video and read, and the music turned down on the settings' slider.
 #include "support/RoadFixture.h"
 
-#include <map>
-
 namespace {
 
 class MenuRoadTest : public RoadFixture {
 protected:
-    std::map<std::string, json> nodesOf(const std::string& file) {
-        std::map<std::string, json> found;
-        const json listing = run("nodes");
-        for (const json& n : listing["nodes"])
-            if (n["file"] == file) found.emplace(n["path"].get<std::string>(), n);
-        return found;
-    }
     void enterTheRoom() {
         start();
         run("wait 5.5");
