@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/LineBreak.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -340,9 +341,16 @@ std::shared_ptr<Texture> SdlRenderer::makeText(const std::string& text, const Te
                                   : style.alignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                          : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    // White glyphs, tinted by the vertex colour when drawn.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                          static_cast<Uint32>(std::max(0.0f, style.wrapWidth)));
+    // The lines are broken here, by the rules of Chinese as well as of
+    // words; the font library then only lays out lines that already fit.
+    const std::string lines = breakLines(text, style.wrapWidth, [font](const std::string& piece) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+        return static_cast<float>(w);
+    });
+    // White glyphs, tinted by the vertex colour when drawn; a wrap length
+    // of 0 breaks at the line feeds alone.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;

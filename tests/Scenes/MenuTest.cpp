@@ -263,18 +263,21 @@ TEST_F(MenuTest, TheSettingsShowStepsOfTenAndStoreOnClose) {
         EXPECT_FALSE(loggedWith(Constants::SettingLayer::NAME)) << "every node of the settings is there";
         auto* label = panel->getEffectsSlider()->getChildByName<eng::Text>("label");
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getString(), "70 %");
+        EXPECT_EQ(label->getString(), "70 %") << "a stored 75 shows as its step";
         frames(1);
         EXPECT_EQ(panel->getEffectsSlider()->getPercent(), 70);
 
-        // The music follows its slider at once; the memo swipe is off.
+        // The music follows its slider at once, the effects only once the
+        // panel closes; the memo swipe is off meanwhile.
         panel->getMusicSlider()->setPercent(0);
+        panel->getEffectsSlider()->setPercent(round == 0 ? 70 : 34);
         frames(1);
         EXPECT_EQ(eng::Audio::get().getMusicVolume(), 0.0f);
+        EXPECT_EQ(DataManager::getInstance()->getSeVolume(), round == 0 ? 75 : 70) << "stored only on close";
         EXPECT_FALSE(MemoManager::getInstance()->enabled);
         seconds(1);
         press(panel, "SettingLayer/close");
-        EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 70);
+        EXPECT_EQ(DataManager::getInstance()->getSeVolume(), round == 0 ? 70 : 30);
         EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
         seconds(1.1);
         EXPECT_TRUE(all<SettingLayer>().empty());
