@@ -106,7 +106,9 @@ void ObjectLayer::setWidgetEvent(Widget* widget, std::function<void()> fn) {
 
 void ObjectLayer::openOnTap(Widget* spot, const std::string& sceneFile, std::function<ObjectLayer*()> make) {
     if (!spot) return;
-    setWidgetEvent(spot, [this, make = std::move(make)] { addChild(make()); });
+    setWidgetEvent(spot, [this, make = std::move(make)] {
+        if (ObjectLayer* opened = make()) addChild(opened);
+    });
     closeUps_.push_back({spot, sceneFile});
     const int side = sideOf(spot);
     if (side < 0 || side == currentPoint) SceneFile::prefetch(sceneFile);

@@ -41,6 +41,15 @@ public:
     void openOnTap(eng::Widget* spot) {
         openOnTap(spot, CloseUp::LAYER_NAME, [] { return CloseUp::create(); });
     }
+    // The same spot, opening its close-up only while `when` holds (an item
+    // selected in the bar); any other tap does nothing.
+    template <class CloseUp>
+    void openOnTap(eng::Widget* spot, std::function<bool()> when) {
+        openOnTap(spot, CloseUp::LAYER_NAME, [when = std::move(when)]() -> ObjectLayer* {
+            return when() ? CloseUp::create() : nullptr;
+        });
+    }
+    // `make` may answer null: the tap then opens nothing.
     void openOnTap(eng::Widget* spot, const std::string& sceneFile, std::function<ObjectLayer*()> make);
     void setItemEvent(int gain, eng::Widget* widget);
     void setItemEvent(int gain, eng::Widget* widget, int required, std::function<void()> fn);

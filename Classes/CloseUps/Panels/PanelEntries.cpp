@@ -1,5 +1,6 @@
 #include "CloseUps/Panels/PanelEntries.h"
 
+#include "CloseUps/Panels/BoxMeatBunInput.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Panels/KaguyaBoxInput.h"
@@ -16,6 +17,7 @@ void resetAll() {
     KaguyaBoxInput::currentFileNames = KaguyaBoxInput::DEFAULT_FILENAMES;
     SmallDoorInput::currentArray = SmallDoorInput::DEFAULT_ARRAY;
     PcInput::currentPasswords = PcInput::DEFAULT_PASSWORDS;
+    BoxMeatBunInput::currentScaleX = BoxMeatBunInput::DEFAULT_SCALE_X;
 }
 
 }  // namespace PanelEntries

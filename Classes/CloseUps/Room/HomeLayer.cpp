@@ -4,6 +4,7 @@
 #include "CloseUps/Exit/Tobira.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
+#include "CloseUps/Veranda/RimSide.h"
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
 #include "Manager/ItemManager.h"
@@ -41,6 +42,7 @@ bool HomeLayer::init() {
     // close-up is not part of the room yet stay as the scene file draws them.
     openOnTap<PcView>(dynamic_cast<Widget*>(find(FRONT, Name::BOX)));
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
+    openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
