@@ -36,6 +36,7 @@ from room.views import Placed  # noqa: E402
 
 SCENES = os.path.join(REPO, "res", "ObjectLayers")
 PICTURES = os.path.join(SCENES, "Images")
+EXPANSIONS = os.path.join(SCENES, "Expansions")   # the zoomed pictures opened by name
 CHECKS = os.path.join(ART, "room", "renders")
 FINAL_SAMPLES, DRAFT_SAMPLES, COVER_SAMPLES = 128, 16, 16
 JPEG_QUALITY = 85
@@ -316,6 +317,9 @@ class Exporter:
         os.makedirs(self.check_dir, exist_ok=True)
 
     def run(self):
+        if self.view.picture:
+            self.zoomed_picture()
+            return
         sprite_sizes = {s.file: self.sprite(s) for s in self.view.sprites}
         root = {"name": self.view.name, "size": list(self.view.size), "children": []}
         checks = []
@@ -328,6 +332,17 @@ class Exporter:
         with open(os.path.join(self.check_dir, "checks.json"), "w") as f:
             json.dump({"scene": self.view.name + ".csb", "checks": checks}, f, indent=1)
             f.write("\n")
+        if self.final:
+            with open(os.path.join(self.check_dir, "stamp"), "w") as f:
+                f.write(sources_hash(self.view.name) + "\n")
+
+    def zoomed_picture(self):
+        """A view that is one picture: its side's backdrop, under the name
+        the code opens it by."""
+        side = self.view.sides[0]
+        self.r.face(side.model, side.camera)
+        os.makedirs(EXPANSIONS, exist_ok=True)
+        save_jpeg(SideExport(self.r, self.backdrops, side, []).render_state(), os.path.join(EXPANSIONS, self.view.picture))
         if self.final:
             with open(os.path.join(self.check_dir, "stamp"), "w") as f:
                 f.write(sources_hash(self.view.name) + "\n")
@@ -435,7 +450,7 @@ class Exporter:
         objects = self.r.objects(sprite.side, [sprite.part])
         self.r.face(sprite.side)
         self.r.state({sprite.side: {sprite.part}})
-        cam = _ortho_camera(side.frame, objects, sprite.height)
+        cam = _ortho_camera(side.frame, objects, sprite.height, room=1.0 if sprite.whole else 1.15)
         bpy.context.scene.camera = cam
         scene = bpy.context.scene
         scene.render.film_transparent = True
@@ -448,7 +463,7 @@ class Exporter:
         pixels = np.asarray(Image.open(path).convert("RGBA"), dtype=np.float32) / 255.0
         alpha = pixels[..., 3]
         alpha[alpha < ALPHA_CUT] = 0
-        t = tight(alpha)
+        t = (0, 0, alpha.shape[1], alpha.shape[0]) if sprite.whole else tight(alpha)
         rgb = pixels[t[1]:t[3], t[0]:t[2], :3]
         folder = os.path.join(PICTURES, "fusuma") if sprite.file.startswith("fusuma") else PICTURES
         os.makedirs(folder, exist_ok=True)
@@ -515,17 +530,19 @@ def _onto(crop, rect, rgb, alpha):
     return out_rgb, out_a
 
 
-def _ortho_camera(frame, objects, height_px):
+def _ortho_camera(frame, objects, height_px, room=1.15):
     """A camera looking at the objects square on from the player's side,
-    framing them with a little room, at `height_px` pixels for their height."""
+    framing them with a little room (`room` times their size), at
+    `height_px` pixels for their height."""
     from mathutils import Vector
     depsgraph = bpy.context.evaluated_depsgraph_get()
     inv = frame.matrix_world.inverted()
-    pts = [inv @ (o.evaluated_get(depsgraph).matrix_world @ Vector(c)) for o in objects for c in o.evaluated_get(depsgraph).bound_box]
+    pts = [inv @ (o.evaluated_get(depsgraph).matrix_world @ Vector(c)) for o in objects if o.type == "MESH"
+           for c in o.evaluated_get(depsgraph).bound_box]
     lo = Vector([min(p[i] for p in pts) for i in range(3)])
     hi = Vector([max(p[i] for p in pts) for i in range(3)])
     centre = (lo + hi) / 2
-    w, h = (hi.x - lo.x) * 1.15, (hi.z - lo.z) * 1.15
+    w, h = (hi.x - lo.x) * room, (hi.z - lo.z) * room
     data = bpy.data.cameras.new("head-on")
     data.type = "ORTHO"
     data.ortho_scale = max(w, h)   # spans the longer side of the frame

@@ -65,18 +65,6 @@ def stage_room():
                 obj.hide_render = not on or obj.name == "sky"
 
 
-def _emission_material(name):
-    """A material that only glows, and is not sampled as a light."""
-    mat = bpy.data.materials.new(name)
-    mat.use_nodes = True
-    tree = mat.node_tree
-    tree.nodes.remove(tree.nodes["Principled BSDF"])
-    emit = tree.nodes.new("ShaderNodeEmission")
-    tree.links.new(emit.outputs["Emission"], tree.nodes["Material Output"].inputs["Surface"])
-    mat.cycles.sample_as_light = False
-    return mat, tree, emit
-
-
 def _ramp(tree, stops):
     """A colour ramp through (position, colour) stops."""
     ramp = tree.nodes.new("ShaderNodeValToRGB")
@@ -90,22 +78,12 @@ def _ramp(tree, stops):
 
 
 def moon():
-    """A full moon larger than the room's own, with faint grey seas, so that
-    it reads as the moon at the size of a title. Its glow stays just above
-    white, enough for the bloom to find it without burning out the seas."""
-    mat, tree, emit = _emission_material("title moon")
-    emit.inputs["Strength"].default_value = 1.08
-    seas = tree.nodes.new("ShaderNodeTexNoise")
-    seas.inputs["Scale"].default_value = 0.9
-    seas.inputs["Detail"].default_value = 4.0
-    seas.inputs["Roughness"].default_value = 0.55
-    coord = tree.nodes.new("ShaderNodeTexCoord")
-    tree.links.new(coord.outputs["Object"], seas.inputs["Vector"])
-    ramp = _ramp(tree, [(0.48, (1.0, 0.95, 0.8)), (0.62, (0.84, 0.79, 0.67))])
-    tree.links.new(seas.outputs["Fac"], ramp.inputs["Fac"])
-    tree.links.new(ramp.outputs["Color"], emit.inputs["Color"])
+    """A full moon larger than the room's own, with the room's faint grey
+    seas (the kit's moon face), so that it reads as the moon at the size of
+    a title. Its glow stays just above white, enough for the bloom to find
+    it without burning out the seas."""
     # Flattened towards the camera, like a lantern's paper disc.
-    sphere("title moon", MOON_RADIUS, MOON, mat, scale=(1, 0.2, 1), segments=64)
+    sphere("title moon", MOON_RADIUS, MOON, M.moon_face(), scale=(1, 0.2, 1), segments=64)
 
 
 def _map(tree, value, low, high, to_low=0.0, to_high=1.0, smooth=False):
@@ -145,7 +123,7 @@ def _add_colour(tree, base, colour, amount):
 def sky():
     """Deep indigo overhead, lighter at the horizon and round the moon, with
     stars of uneven brightness that thin out near the moon."""
-    mat, tree, emit = _emission_material("title sky")
+    mat, tree, emit = M.emission_only("title sky")
     at = tree.nodes.new("ShaderNodeTexCoord").outputs["Object"]
     sep = tree.nodes.new("ShaderNodeSeparateXYZ")
     tree.links.new(at, sep.inputs["Vector"])

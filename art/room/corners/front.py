@@ -9,7 +9,7 @@ from ..kit import materials as M
 from ..kit import props as P
 from ..kit import stage
 from ..kit.shapes import _current, box, cylinder, empty, parent_all, slab, sphere, torus
-from . import HALF
+from . import HALF, veranda
 from .shell import LINTEL_Z, wall
 
 OPENING = (0.3, 1.85, 0.05, LINTEL_Z)   # the veranda's opening: x0, x1, z0, z1
@@ -30,14 +30,13 @@ BOX_FLOOR = 0.745                        # the box's inside floor
 DRAWER = (-0.965, 1.452)                 # the drawer's front, shut
 DRAWER_OUT = 0.3                         # how far it pulls out
 DRAWER_FLOOR = 0.45                      # its tray's floor
-MOON = (2.35, 8.6, 2.55)
 
 
 def build(side):
     with side.part("base"):
         wall(side, [OPENING])
         _sill()
-        _veranda()
+        _veranda(side)
         P.cushion("desk cushion", (-1.3, 1.05, 0.05), turn=8, colour=(0.2, 0.28, 0.55), parent=side.frame)
         _andon("andon", (0.1, 1.78), side.frame)
     with side.part("desk"):
@@ -84,15 +83,8 @@ def build(side):
         P.offering_stand("stand", (0.8, 2.55, 0.06), turn=-15, scale=1.2, parent=side.frame)
     with side.part("stand_full"):
         P.offering_stand("stand", (0.8, 2.55, 0.06), turn=-15, scale=1.2, dumplings=6, parent=side.frame)
-    with side.part("moon_gazers"):
-        P.rabbit("gazer 1", (0.55, 2.75, 0.06), turn=160, scale=0.9, pose="gaze", parent=side.frame)
-        P.rabbit("gazer 2", (1.08, 2.8, 0.06), turn=200, scale=0.8, pose="gaze", parent=side.frame)
-    with side.part("veranda_princess"):
-        P.princess("princess", (1.5, 2.55, 0.06), turn=-20, scale=0.95, shamisen=True, parent=side.frame)
-    with side.part("moon"):
-        sphere("moon", 0.5, MOON, M.moonlight())
-        sphere("moon halo", 0.85, (MOON[0], MOON[1] + 0.4, MOON[2]), M.glowing("halo", (0.35, 0.35, 0.5), 1.0),
-               scale=(1, 0.05, 1))
+    # Out on the veranda: the eaves, the rabbits, the princess, the moon.
+    veranda.build(side)
     with side.part("balloon"):
         P.balloon("balloon", (1.05, 1.25, 2.12), parent=side.frame)
     with side.part("grid_cell"):
@@ -423,7 +415,7 @@ def _shutters(open_):
     cylinder("shutter lock", 0.012, 0.03, (x0 + 2 * width, HALF + 0.0, 1.0), M.brass(), rotation=(90, 0, 0))
 
 
-def _veranda():
+def _veranda(side):
     """Outside: the veranda's boards, a rail, the garden and the night."""
     boards = M.wood("veranda", (0.3, 0.2, 0.12), (0.5, 0.36, 0.22))
     for k in range(8):
@@ -442,7 +434,5 @@ def _veranda():
         cylinder("pampas stem", 0.006, 0.9, (1.6 + math.sin(math.radians(lean)) * 0.45, HALF + 1.0, 0.8), grass, rotation=(0, lean, 0))
         sphere("pampas plume", 0.03, (1.6 + math.sin(math.radians(lean)) * 0.9, HALF + 1.0, 0.35 + math.cos(math.radians(lean)) * 0.9),
                grass, scale=(1, 1, 3.5), rotation=(0, lean, 0))
-    geta = M.wood("geta", (0.55, 0.4, 0.22), (0.75, 0.58, 0.36))
     for s in (-1, 1):
-        box("geta", (0.09, 0.2, 0.03), (0.4 + s * 0.06, HALF + 0.5, 0.08), geta, bevel=0.01)
-        box("geta strap", (0.02, 0.06, 0.02), (0.4 + s * 0.06, HALF + 0.46, 0.105), M.plain("strap", (0.7, 0.1, 0.1)), bevel=0.006)
+        P.geta("geta", (0.4 + s * 0.06, HALF + 0.5, 0.05), parent=side.frame)

@@ -221,16 +221,24 @@ def brass():
     return plain("brass", (0.8, 0.55, 0.2), rough=0.3, metal=1.0)
 
 
+def emission_only(name):
+    """A material that only glows and is not sampled as a light; answers
+    it with its node tree and its emission node, to be given a colour."""
+    mat = bpy.data.materials.new(name)
+    mat.use_nodes = True
+    tree = mat.node_tree
+    tree.nodes.remove(tree.nodes["Principled BSDF"])
+    emit = tree.nodes.new("ShaderNodeEmission")
+    tree.links.new(emit.outputs["Emission"], tree.nodes["Material Output"].inputs["Surface"])
+    mat.cycles.sample_as_light = False
+    return mat, tree, emit
+
+
 def night_sky():
     """Indigo deepening upwards, with stars; it glows, since nothing lights it."""
     key = ("sky",)
     if key not in _made:
-        mat = bpy.data.materials.new("night sky")
-        mat.use_nodes = True
-        tree = mat.node_tree
-        tree.nodes.remove(tree.nodes["Principled BSDF"])
-        out = tree.nodes["Material Output"]
-        emit = tree.nodes.new("ShaderNodeEmission")
+        mat, tree, emit = emission_only("night sky")
         emit.inputs["Strength"].default_value = 1.0
         coord = tree.nodes.new("ShaderNodeTexCoord")
         sep = tree.nodes.new("ShaderNodeSeparateXYZ")
@@ -260,11 +268,33 @@ def night_sky():
         tree.links.new(ramp.outputs["Color"], add.inputs[6])
         tree.links.new(star.outputs["Result"], add.inputs[7])
         tree.links.new(add.outputs[2], emit.inputs["Color"])
-        tree.links.new(emit.outputs["Emission"], out.inputs["Surface"])
-        mat.cycles.sample_as_light = False
         _made[key] = mat
     return _made[key]
 
 
 def moonlight():
     return glowing("moonlight", (1.0, 0.93, 0.7), 2.2)
+
+
+def moon_face():
+    """The full moon seen close: a glow just above white with faint grey
+    seas, the same on the title screen and through the room's shutters."""
+    key = ("moon face",)
+    if key not in _made:
+        mat, tree, emit = emission_only("moon face")
+        emit.inputs["Strength"].default_value = 1.08
+        seas = tree.nodes.new("ShaderNodeTexNoise")
+        seas.inputs["Scale"].default_value = 0.9
+        seas.inputs["Detail"].default_value = 4.0
+        seas.inputs["Roughness"].default_value = 0.55
+        coord = tree.nodes.new("ShaderNodeTexCoord")
+        tree.links.new(coord.outputs["Object"], seas.inputs["Vector"])
+        ramp = tree.nodes.new("ShaderNodeValToRGB")
+        ramp.color_ramp.elements[0].position = 0.48
+        ramp.color_ramp.elements[0].color = (1.0, 0.95, 0.8, 1)
+        ramp.color_ramp.elements[1].position = 0.62
+        ramp.color_ramp.elements[1].color = (0.84, 0.79, 0.67, 1)
+        tree.links.new(seas.outputs["Fac"], ramp.inputs["Fac"])
+        tree.links.new(ramp.outputs["Color"], emit.inputs["Color"])
+        _made[key] = mat
+    return _made[key]

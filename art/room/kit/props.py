@@ -9,7 +9,7 @@ import math
 import random
 
 from . import materials as M
-from .shapes import box, cylinder, empty, lathe, parent_all, rod, sphere, torus, tube, _current
+from .shapes import bounds, box, cylinder, empty, lathe, parent_all, rod, sphere, torus, tube, _current
 
 FUR = (0.93, 0.92, 0.9)
 
@@ -251,10 +251,45 @@ def princess(name, location, turn=0, scale=1.0, leaf=False, shamisen=False, pare
         green = M.plain("leaf", (0.2, 0.55, 0.15), rough=0.5)
         sphere(f"{name}.leaf", 0.06, (0, 0.0, head_z + 0.11), green, scale=(0.6, 1.0, 0.12), rotation=(0, 20, 30))
     if shamisen:
-        neck = M.wood("dark wood", (0.12, 0.06, 0.03), (0.28, 0.15, 0.07))
-        box(f"{name}.drum", (0.12, 0.035, 0.11), (0.03, -0.19, 0.2), M.plain("drum skin", (0.95, 0.92, 0.85)), rotation=(0, -30, 0), bevel=0.012)
-        box(f"{name}.neck", (0.018, 0.018, 0.36), (-0.09, -0.19, 0.38), neck, rotation=(0, -30, 0), bevel=0.005)
+        _shamisen_pieces(name)
     return _hang(rig, start)
+
+
+def held_shamisen(name, location, turn=0, scale=1.0, parent=None):
+    """The shamisen alone, where the princess placed with the same
+    location, turn and scale holds it: a part of its own, to be taken."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    _shamisen_pieces(name)
+    return _hang(rig, start)
+
+
+def _shamisen_pieces(name):
+    """The shamisen held across her lap: a square drum faced with skin, a
+    long neck up to her left shoulder, its head bent back with three pegs,
+    and three strings from the pegs down over a bridge on the skin."""
+    neck = M.wood("dark wood", (0.12, 0.06, 0.03), (0.28, 0.15, 0.07))
+    box(f"{name}.drum", (0.12, 0.035, 0.11), (0.03, -0.19, 0.2), M.plain("drum skin", (0.95, 0.92, 0.85)), rotation=(0, -30, 0), bevel=0.012)
+    box(f"{name}.neck", (0.018, 0.018, 0.36), (-0.09, -0.19, 0.38), neck, rotation=(0, -30, 0), bevel=0.005)
+    # Up the neck, tipped -30 degrees about y like it.
+    t = math.radians(-30)
+
+    def along(d, out=0.0):
+        """A point `d` m up the neck from its middle, `out` m in front of it."""
+        return (-0.09 + d * math.sin(t), -0.19 - out, 0.38 + d * math.cos(t))
+
+    box(f"{name}.head", (0.026, 0.03, 0.07), along(0.21, -0.008), neck, rotation=(-18, -30, 0), bevel=0.006)
+    ivory = M.plain("peg ivory", (0.92, 0.88, 0.76), rough=0.4)
+    for k, d in enumerate((0.19, 0.215, 0.24)):
+        x, y, z = along(d, -0.008)
+        cylinder(f"{name}.peg{k}", 0.005, 0.07, (x, y, z), ivory, rotation=(0, 60, 0), bevel=0.0015)
+    silk = M.plain("shamisen silk", (0.96, 0.9, 0.62), rough=0.5)
+    bridge = (0.03 - 0.03 * math.sin(t), -0.19 - 0.021, 0.2 - 0.03 * math.cos(t))
+    box(f"{name}.bridge", (0.03, 0.006, 0.008), bridge, ivory, rotation=(0, -30, 0), bevel=0.001)
+    for k in (-1, 0, 1):
+        top = along(0.18, 0.011)
+        tube(f"{name}.string{k}", [(top[0] + k * 0.004, top[1], top[2]), (bridge[0] + k * 0.006, bridge[1] - 0.004, bridge[2])],
+             0.0009, silk, segments=6)
 
 
 def small_rabbit(name, location, turn=0, parent=None):
@@ -296,4 +331,110 @@ def carrot(name, location=(0, 0, 0), rotation=(0, 0, 0), scale=1.0, parent=None)
             x, y, z = stalk[j]
             sphere(f"{name}.leaf", 0.028, (x, y, z), green, scale=(1.2, 0.35, 0.6),
                    rotation=(rng.uniform(-40, 40), rng.uniform(-30, 30), math.degrees(a) + 90))
+    return _hang(rig, start)
+
+
+def rain_doll(name, top, drop=0.12, upside_down=False, scale=1.0, parent=None):
+    """A paper-and-cloth rain doll hung on a string from `top`: a round
+    head with a face and a skirt of cloth. Upright it asks for fine
+    weather; hung upside down, head below its skirt, it asks for rain, so
+    the two differ in outline as well as in the face's way up."""
+    start = _mark()
+    cloth = M.plain("doll cloth", (0.96, 0.95, 0.92), rough=0.85, sheen=0.4)
+    ink = M.plain("doll ink", (0.06, 0.05, 0.05), rough=0.6)
+    string = M.plain("doll string", (0.75, 0.15, 0.1), rough=0.7)
+    x, y, z = top
+    tube(f"{name}.string", [(x, y, z), (x, y, z - drop * scale)], 0.003, string)
+    # The doll hangs from the tie at its neck when upright, from the hem's
+    # middle when upside down; built round the tie, head up.
+    rig = _rig(name, (x, y, z - drop * scale), 0, scale, parent)
+    rig.rotation_euler[1] = math.pi if upside_down else 0.0
+    # The neck: below the string's end by the head when upright; above it
+    # by the skirt when the doll is turned over, so that its hem hangs there.
+    hang = 0.08 if upside_down else -0.08
+    sphere(f"{name}.head", 0.045, (0, 0, hang + 0.035), cloth)
+    lathe(f"{name}.skirt", [(0, -0.005), (0.018, -0.005), (0.035, -0.03), (0.05, -0.065), (0.054, -0.08),
+                            (0.0, -0.076)], (0, 0, hang + 0.0), cloth)
+    torus(f"{name}.tie", 0.017, 0.004, (0, 0, hang - 0.004), string)
+    for side in (-1, 1):
+        sphere(f"{name}.eye{side}", 0.0065, (side * 0.016, -0.041, hang + 0.045), ink, scale=(1, 0.5, 1.2))
+    tube(f"{name}.smile", [(-0.014, -0.042, hang + 0.024), (0.0, -0.045, hang + 0.017), (0.014, -0.042, hang + 0.024)],
+         0.0028, ink)
+    return _hang(rig, start)
+
+
+def mortar(name, location, scale=1.0, parent=None):
+    """A mochi mortar: a waisted log hollowed into a bowl, with two
+    lacquered hoops and the mochi in it. About 0.31 m tall at scale 1."""
+    start = _mark()
+    rig = _rig(name, location, 0, scale, parent)
+    usu = M.wood("mortar", (0.3, 0.16, 0.07), (0.55, 0.34, 0.16))
+    lathe(f"{name}.log", [(0, 0.0), (0.15, 0.0), (0.165, 0.03), (0.14, 0.13), (0.15, 0.24), (0.17, 0.29),
+                          (0.165, 0.31), (0.13, 0.31), (0.1, 0.27), (0.0, 0.25)], (0, 0, 0), usu)
+    hoop = M.lacquer("black lacquer", (0.03, 0.02, 0.02))
+    for z, r in ((0.06, 0.162), (0.26, 0.161)):
+        torus(f"{name}.hoop", r, 0.008, (0, 0, z), hoop)
+    sphere(f"{name}.mochi", 0.12, (0, 0, 0.29), M.plain("mochi", (0.97, 0.96, 0.92), rough=0.5, sheen=0.3),
+           scale=(1, 1, 0.42))
+    return _hang(rig, start)
+
+
+# Where a pounding rabbit's mallet comes down, in its own frame: on the
+# mochi of a mortar of scale MORTAR_SCALE standing before it.
+MALLET_REACH = 0.26
+MORTAR_SCALE = 0.62
+
+
+def pounding_rabbit(name, location, turn=0, scale=1.0, raised=True, parent=None):
+    """A rabbit standing at the mortar before it (not made here: set one of
+    MORTAR_SCALE at MALLET_REACH before it), its mallet raised over its
+    head or down on the mochi. Both poses have the same bounds, so their
+    pictures stand in one place."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    rabbit(f"{name}.body", (0, 0, 0), pose="stand", parent=rig)
+    handle = M.wood("mallet", (0.5, 0.32, 0.16), (0.72, 0.52, 0.3))
+    grip = (0.0, -0.1, 0.16)
+    mochi_top = MORTAR_SCALE * 0.34
+    head = (0.0, -0.1, 0.47) if raised else (0.0, -MALLET_REACH, mochi_top + 0.05)
+    tube(f"{name}.handle", [grip, head], 0.014, handle)
+    cylinder(f"{name}.mallet", 0.05, 0.18, head, handle, rotation=(0, 90, 0), bevel=0.01)
+    bounds(f"{name}.bounds", (-0.16, -MALLET_REACH - 0.1, 0.0), (0.16, 0.12, 0.53))
+    return _hang(rig, start)
+
+
+def lantern_rabbit(name, location, turn=0, scale=1.0, lit=False, parent=None):
+    """A rabbit sitting to gaze at the moon, a paper lantern hanging from a
+    pole over its right shoulder. A lit lantern hangs full and glowing; a
+    dark one hangs folded flat, so that the two differ in shape as well as
+    in light. Answers the rig and where the lantern's light would be."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    rabbit(f"{name}.body", (0, 0, 0), pose="gaze", parent=rig)
+    pole = M.wood("lantern pole", (0.35, 0.22, 0.1), (0.55, 0.38, 0.2))
+    tip = (-0.14, 0.02, 0.44)
+    tube(f"{name}.pole", [(-0.06, -0.06, 0.06), tip], 0.006, pole)
+    hang = (tip[0], tip[1], tip[2] - 0.12)
+    tube(f"{name}.cord", [tip, (hang[0], hang[1], hang[2] + 0.05)], 0.0025, M.plain("cord", (0.1, 0.08, 0.06)))
+    lantern = paper_lantern(f"{name}.lantern", hang, 0.065, lit=lit, parent=rig)
+    if not lit:
+        lantern.scale = (1.0, 1.0, 0.45)
+        lantern.location = (hang[0], hang[1], hang[2] + 0.025)
+    _hang(rig, start)
+    return rig, hang
+
+
+def geta(name, location, turn=0, parent=None):
+    """One wooden sandal standing on its two teeth, toe towards -y, with
+    its red thong in a V from the toe to either side."""
+    start = _mark()
+    rig = _rig(name, location, turn, 1.0, parent)
+    wood = M.wood("geta", (0.55, 0.4, 0.22), (0.75, 0.58, 0.36))
+    box(f"{name}.sole", (0.09, 0.2, 0.025), (0, 0, 0.03), wood, bevel=0.008)
+    for y in (-0.055, 0.055):
+        box(f"{name}.tooth", (0.08, 0.025, 0.018), (0, y, 0.009), wood, bevel=0.004)
+    top = 0.0425
+    tube(f"{name}.thong", [(-0.043, 0.012, top + 0.004), (-0.024, -0.032, top + 0.024), (0.0, -0.062, top + 0.012),
+                           (0.024, -0.032, top + 0.024), (0.043, 0.012, top + 0.004)], 0.0075,
+         M.plain("strap", (0.7, 0.1, 0.1)))
     return _hang(rig, start)

@@ -260,3 +260,12 @@ def rod(name, points, radii, mat, flat=1.0, normal=(0, 1, 0), segments=14):
     _skin(bm, rings)
     bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
     return _finish(name, bm, mat, (0, 0, 0), (0, 0, 0), 0, smooth=True)
+
+
+def bounds(name, low, high):
+    """Two points and nothing between them: a mesh that renders nothing but
+    gives the part it is made in the bounds from `low` to `high`, so that
+    parts drawn into one frame (a figure's poses) share it."""
+    mesh = bpy.data.meshes.new(name)
+    mesh.from_pydata([tuple(low), tuple(high)], [], [])
+    return _link(bpy.data.objects.new(name, mesh))

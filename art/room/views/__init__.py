@@ -67,11 +67,17 @@ class Placed:
 
 @dataclass
 class Sprite:
-    """A picture of one part alone, seen head-on, `height` pixels tall."""
+    """A picture of one part alone, seen head-on, `height` pixels tall.
+
+    whole: the picture is the part's bounds exactly, neither cropped to
+    what shows nor framed with room round it, so that pictures the code
+    switches on one node (a rabbit's two poses, each a part with the same
+    bounds) keep one size and stand in one place."""
     file: str
     side: str
     part: str
     height: int
+    whole: bool = False
 
 
 @dataclass
@@ -117,7 +123,11 @@ class Side:
 
 @dataclass
 class View:
+    """picture: the view is one zoomed picture that the code opens by its
+    file name (in res/ObjectLayers/Expansions), not a scene file: only its
+    one side's backdrop is written, under that name."""
     name: str
     size: tuple
     sides: list
     sprites: list = field(default_factory=list)
+    picture: str = None

@@ -17,10 +17,10 @@ CELLS = grid_paths()
 
 FRONT = Side("front", 0, backdrop=["desk", "box_shut", "drawer_shut", "tv_corner", "laptop_shut", "shutters_shut",
                                    "stand_empty"], nodes=[
-    Node("obj", show=["shutters_open"], hide=["shutters_shut"], touch=True, visible=False),
-    Node("moon", show=["moon"], after=["obj"], visible=False),
+    Node("obj", show=["shutters_open", "eaves"], hide=["shutters_shut"], touch=True, visible=False),
+    Node("moon", show=["moon", "moon_rabbit_1", "moon_rabbit_2"], after=["obj"], visible=False),
     Node("rabbits", show=["moon_gazers", "stand_full"], hide=["stand_empty"], after=["obj"], visible=False),
-    Node("kaguya", show=["veranda_princess"], after=["obj"], visible=False),
+    Node("kaguya", show=["veranda_princess", "veranda_shamisen"], after=["obj"], visible=False),
     Node("pc", show=["laptop_open"], hide=["laptop_shut"], visible=False),
     Node("rabbit", show=["desk_rabbit"]),
     Node("box", over=["desk"], touch=True),
