@@ -37,22 +37,11 @@ protected:
         eng::Files::setWriteGate(nullptr);
         GameFixture::TearDown();
     }
-    static eng::Node* node(ObjectLayer* layer, const std::string& path) {
-        eng::Node* n = layer->getPoints().front();
-        for (const std::string& name : Velk::Common::splitString(path, "/")) n = n ? n->getChildByName(name) : nullptr;
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
-    // A node of the room's front by name, and a tap on it as the player sees it.
+    // A node of the room's front by name.
     eng::Node* room(const std::string& name) const {
         return game->getObjectLayers().front()->getPoints().front()->getChildByName(name);
     }
-    void tapNode(ObjectLayer* layer, const std::string& path) { tap(centreOf(node(layer, path))); }
     ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    void back() {
-        tap(BACK);
-        seconds(0.5);
-    }
     // The host's panel calls since the last look, in order.
     static std::vector<std::string> panelCalls() {
         std::vector<std::string> out;
@@ -75,7 +64,6 @@ protected:
         }
         return out;
     }
-    const eng::Vec2 BACK{320, 100};
     GameScene* game = nullptr;
 };
 
