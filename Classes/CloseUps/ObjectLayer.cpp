@@ -60,6 +60,10 @@ Node* ObjectLayer::findInFront(const std::string& path) const {
     return node;
 }
 
+Node* ObjectLayer::findTaggedInFront(int tag) const {
+    return points.empty() ? nullptr : points.front()->getChildByTag(tag);
+}
+
 void ObjectLayer::adoptStandIn(Node* standIn, const std::string& path) {
     // Logged only when the file itself was there: a missing file is
     // reported once, by the loader.

@@ -78,6 +78,15 @@ protected:
         adoptStandIn(standIn, path);
         return standIn;
     }
+    // The same for a node of the front found by its tag, for the scene
+    // files that number their pictures rather than name them.
+    template <class T = eng::Widget>
+    T* taggedPart(int tag) {
+        if (auto* found = dynamic_cast<T*>(findTaggedInFront(tag))) return found;
+        T* standIn = T::create();
+        adoptStandIn(standIn, "#" + std::to_string(tag));
+        return standIn;
+    }
     // Takes this close-up off the game screen's stack, as the back button
     // does: it fades out, and the layer beneath reloads.
     void leave();
@@ -91,6 +100,7 @@ protected:
 private:
     static ObjectLayer* makeDummy(const std::string& file);
     eng::Node* findInFront(const std::string& path) const;
+    eng::Node* findTaggedInFront(int tag) const;
     void adoptStandIn(eng::Node* standIn, const std::string& path);
 
     std::string sceneFile_;  // what loadFront loaded, for the log

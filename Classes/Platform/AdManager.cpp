@@ -1,6 +1,8 @@
 #include "Platform/AdManager.h"
 #include "Manager/Singleton.h"
 
+#include "CloseUps/LowTable/Table.h"
+#include "CloseUps/LowTable/Tv.h"
 #include "Common/FrameLayer.h"
 #include "Common/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -184,10 +186,13 @@ void AdManager::showPanelView() {
     if (game->isHintViewLayer()) {
         hideAllPanelView();
     } else if (game->isMenuLayer()) {
-        showNativeMovie(0);
+        showNativeMovie(MENU_PANEL);
+    } else if (dynamic_cast<Tv*>(top)) {
+        showNativeMovie(TV_PANEL);
+    } else if (dynamic_cast<Table*>(top)) {
+        showNativeMovie(TABLE_PANEL);
     } else {
-        // The television and low-table close-ups have panels of their own;
-        // every other layer has none.
+        // Every other layer has no panel.
         hideAllPanelView();
     }
 }

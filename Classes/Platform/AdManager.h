@@ -30,7 +30,9 @@ public:
     void showErrorMessage();
     void loadAdmobMovieRewardAd() {}
 
-    // Panel 0 over the menu, 1 over the television, 2 over the low table.
+    // The native panels: one over the menu, one over the television, one
+    // over the low table.
+    enum Panel : int { MENU_PANEL = 0, TV_PANEL = 1, TABLE_PANEL = 2 };
     void showNativeMovie(int panel);
     void hideNativeMovie();
     void hideAllPanelView();

@@ -376,6 +376,9 @@ class Exporter:
             out["visible"] = False
         if node.opacity != 255:
             out["opacity"] = node.opacity
+        if node.kind == "colorLayer":
+            out.update(kind="colorLayer", **_place((0, 0, *stage.SIDE_SIZE)), color=list(node.colour))
+            return out
         if node.children:
             children = [self.node(ex, c, sprite_sizes, f"{parents}{node.name}_") for c in node.children]
             if node.over:

@@ -33,14 +33,6 @@ protected:
         PanelEntries::resetAll();  // the entries are class-wide
         GameFixture::TearDown();
     }
-    // A node of a close-up's front by its path of names ("2/1").
-    static eng::Node* node(ObjectLayer* layer, const std::string& path) {
-        eng::Node* n = layer->getPoints().front();
-        for (const std::string& name : Velk::Common::splitString(path, "/")) n = n ? n->getChildByName(name) : nullptr;
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
-    void tapNode(ObjectLayer* layer, const std::string& path) { tap(centreOf(node(layer, path))); }
     // The close-up on top of the game screen's stack.
     ObjectLayer* top() const { return game->getObjectLayers().back(); }
     template <class Layer>
@@ -54,11 +46,6 @@ protected:
     static bool heard(const std::vector<std::string>& sounds, const std::string& sound) {
         return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
     }
-    void back() {
-        tap(BACK);
-        seconds(0.5);
-    }
-    const eng::Vec2 BACK{320, 100};
     GameScene* game = nullptr;
 };
 

@@ -46,6 +46,7 @@ TEST_F(KeypadTest, SixDigitsAtMostAndBackTakesTheLast) {
     tap(centreOf(key("back")));
     EXPECT_EQ(keypad->getInput(), "12345");
     EXPECT_EQ(sounds().size(), 9u) << "every key clicks";
+    shot("keypad");
 
     // A held key darkens and comes back when the finger lifts.
     eng::Node* shade = key("5")->getChildByName("black");
@@ -91,6 +92,8 @@ TEST_F(IndicatorTest, HoldsInputWhileItRunsAndComesBackAfterItsSwirlEnded) {
     EXPECT_TRUE(swirl->isVisible());
     EXPECT_GT(swirl->getParticleCount(), 0u);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    seconds(1);
+    shot("indicator");
 
     indicator->stopAnimation();
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "released at once";

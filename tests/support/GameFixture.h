@@ -3,6 +3,7 @@
 // (starting from the default tables) and a silent but timed sound device.
 #pragma once
 
+#include "Common/Common.h"
 #include "Common/Constants.h"
 #include "Common/VelkScene.h"
 #include "Manager/ItemManager.h"
@@ -59,6 +60,20 @@ protected:
         auto* layer = eng::create<Layer>();
         top->addChild(layer);
         return layer;
+    }
+    // A node of a close-up's front by its path of names ("2/1"), and a tap
+    // on it where the player sees it.
+    static eng::Node* node(ObjectLayer* layer, const std::string& path) {
+        eng::Node* n = layer->getPoints().front();
+        for (const std::string& name : Velk::Common::splitString(path, "/")) n = n ? n->getChildByName(name) : nullptr;
+        EXPECT_NE(n, nullptr) << path;
+        return n;
+    }
+    void tapNode(ObjectLayer* layer, const std::string& path) { tap(centreOf(node(layer, path))); }
+    // The back button, and the close-up's fade after it.
+    void back() {
+        tap({320, 100});
+        seconds(0.5);
     }
     std::vector<std::string> sounds() { return eng::Audio::get().takeEffectsPlayed(); }
     // The centre of a node on the screen.

@@ -22,41 +22,7 @@ TEST_F(MainRoadTest, FromTheKeyToTheEndingAndBack) {
     EXPECT_EQ(s["bar"][0], 1021);
     EXPECT_EQ(s["music"], "bgm_game.mp3");
 
-    // Round to the back wall.
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
-    EXPECT_EQ(state()["side"], 2);
-
-    tapNode("HomeLayer.csb", "back/door");
-    run("wait 0.3");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
-    tapNode("Tobira.csb", "front/input");
-    run("wait 0.3");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira", "TobiraHole"}));
-
-    // Hold the key and turn it.
-    tapNode("ItemListLayer.csb", "itemList/item1");
-    EXPECT_EQ(state()["selected"], 1021);
-    tapNode("TobiraHole.csb", "front/obj");
-    s = state();
-    EXPECT_EQ(s["bar"][0], 0) << "the key leaves the bar at once";
-    EXPECT_TRUE(s["frozen"].get<bool>());
-    run("wait 5.3");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
-    run("wait 3.2");
-    state();
-    EXPECT_TRUE(wasHeard("door_open_light.mp3")) << "the key turns";
-    EXPECT_TRUE(wasHeard("door_open_old.mp3")) << "the door opens by itself";
-
-    // Through the open door.
-    tapNode("Tobira.csb", "front/open");
-    s = state();
-    EXPECT_TRUE(s["frozen"].get<bool>());
-    EXPECT_EQ(s["host"], json::array({"hideFooterBanner", "hideHeaderBanner"}));
-    run("wait 7.5");
-    ASSERT_EQ(state()["scene"], "ClearScene");
+    walkOutWithTheKey();
     run("wait 2.5");
     EXPECT_EQ(state()["music"], "stageclear.mp3");
 

@@ -1,7 +1,9 @@
 #include "CloseUps/Room/HomeLayer.h"
 
+#include "CloseUps/Balloon/Balloon.h"
 #include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
+#include "CloseUps/LowTable/Table.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Veranda/RimSide.h"
@@ -41,6 +43,8 @@ bool HomeLayer::init() {
     // A tap spot opens its close-up as a child of the room. Spots whose
     // close-up is not part of the room yet stay as the scene file draws them.
     openOnTap<PcView>(dynamic_cast<Widget*>(find(FRONT, Name::BOX)));
+    openOnTap<Table>(dynamic_cast<Widget*>(find(FRONT, Name::TV)));
+    openOnTap<Balloon>(dynamic_cast<Widget*>(find(FRONT, Name::BALLOON)));
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {

@@ -9,7 +9,7 @@ from ..kit import materials as M
 from ..kit import props as P
 from ..kit import stage
 from ..kit.shapes import _current, box, cylinder, empty, parent_all, slab, sphere, torus
-from . import HALF, veranda
+from . import HALF, low_table, veranda
 from .shell import LINTEL_Z, wall
 
 OPENING = (0.3, 1.85, 0.05, LINTEL_Z)   # the veranda's opening: x0, x1, z0, z1
@@ -59,8 +59,7 @@ def build(side):
         # Lying across the pulled-out tray, nock at the front, resting on two vanes.
         arrows.arrow("drawer arrow", (DRAWER[0] - 0.14, DRAWER[1] - DRAWER_OUT + 0.035, DRAWER_FLOOR + 0.016),
                      rotation=(0, 0, 43), scale=0.55, parent=side.frame)
-    with side.part("tv_corner"):
-        _tv_corner()
+    low_table.build(side)
     with side.part("laptop_shut"):
         _laptop(open_=False)
     with side.part("laptop_open"):
@@ -346,41 +345,6 @@ def _screen_order():
     box("order button", (0.12, 0.0015, 0.058), (0.1, y, -0.068), _glow("vermilion", (0.85, 0.2, 0.1), 1.2), bevel=0)
     _truck_icon("order truck", (0.1, y - 0.0014, -0.068), 0.07, _glow("truck white", (0.98, 0.95, 0.88), 1.2),
                 _glow("wheel", (0.1, 0.1, 0.12), 0.8))
-
-
-def _tv_corner():
-    wood = M.wood("cedar")
-    box("tv stand", (0.62, 0.38, 0.26), (-0.3, 1.78, 0.18), wood, bevel=0.012)
-    body = M.plain("tv body", (0.55, 0.2, 0.12), rough=0.4, clearcoat=0.5)
-    box("tv", (0.46, 0.36, 0.36), (-0.3, 1.8, 0.5), body, bevel=0.04)
-    box("tv glass", (0.34, 0.03, 0.26), (-0.33, 1.615, 0.5), M.glowing("tv glass", (0.12, 0.2, 0.3), 0.6, base=(0.05, 0.06, 0.07)), bevel=0.03)
-    for k in range(2):
-        cylinder("tv dial", 0.02, 0.02, (-0.12, 1.62, 0.56 - k * 0.08), M.plain("dial", (0.9, 0.85, 0.7)), rotation=(90, 0, 0))
-    for s in (-1, 1):
-        cylinder("antenna", 0.006, 0.32, (-0.3 + s * 0.08, 1.82, 0.8), M.brass(), rotation=(0, s * 28, 0))
-    # The low table before it, with the sushi board.
-    table = M.lacquer("table lacquer", (0.3, 0.09, 0.05))
-    cylinder("low table top", 0.38, 0.04, (-0.1, 0.75, 0.3), table, bevel=0.012, segments=48)
-    for a in range(4):
-        t = math.radians(45 + 90 * a)
-        box("low table leg", (0.05, 0.05, 0.26), (-0.1 + 0.25 * math.cos(t), 0.75 + 0.25 * math.sin(t), 0.15), table, bevel=0.01)
-    # The sushi: six big pieces on a footed board, each fish draped over
-    # its rice, so they read as sushi from across the room.
-    board = M.wood("sushi board", (0.7, 0.55, 0.35), (0.88, 0.74, 0.52))
-    box("sushi board", (0.52, 0.22, 0.03), (-0.12, 0.72, 0.355), board, bevel=0.006)
-    for s in (-1, 1):
-        box("sushi board foot", (0.04, 0.2, 0.03), (-0.12 + s * 0.2, 0.72, 0.325), board, bevel=0.005)
-    rice = M.plain("rice", (0.96, 0.95, 0.9), rough=0.8)
-    fish = [M.plain("tuna", (0.8, 0.15, 0.15), rough=0.3), M.plain("salmon", (0.95, 0.45, 0.25), rough=0.3),
-            M.plain("tamago", (0.95, 0.78, 0.2), rough=0.5)]
-    nori = M.plain("nori", (0.05, 0.08, 0.05), rough=0.6)
-    for i in range(6):
-        x = -0.12 + (i - 2.5) * 0.078
-        box("nigiri rice", (0.058, 0.1, 0.038), (x, 0.72, 0.389), rice, bevel=0.017)
-        box("nigiri fish", (0.066, 0.118, 0.014), (x, 0.72, 0.413), fish[i % 3], rotation=(4, 0, 0), bevel=0.006)
-        if i % 3 == 2:
-            box("nigiri nori", (0.07, 0.016, 0.056), (x, 0.72, 0.398), nori, bevel=0.004)
-    cylinder("teacup", 0.03, 0.055, (0.2, 0.9, 0.348), M.plain("celadon", (0.45, 0.62, 0.52), rough=0.3), radius2=0.035)
 
 
 def _andon(name, at, parent):

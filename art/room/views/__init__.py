@@ -29,6 +29,8 @@ class Node:
     children: nodes inside this one (the marks of a counter). With `over`
     the node is a panel of that rectangle (a touch panel with `touch`) and
     its children are placed inside it; without, it only groups them.
+    kind="colorLayer": a plain layer of `colour` (r, g, b) over the whole
+    side, drawing nothing of the model (a dark veil the code fades).
     """
     name: str
     show: list = field(default_factory=list)
@@ -45,6 +47,7 @@ class Node:
     title: str = None
     font_size: int = None
     text_color: tuple = None
+    colour: tuple = None
 
 
 @dataclass

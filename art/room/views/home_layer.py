@@ -6,6 +6,7 @@ ones the room's code looks up; what each node shows is said by the parts
 of the model it adds or covers. The checks are moments of play, each with
 the nodes that the room's rules show then.
 """
+from ..corners.low_table import FISH_PARTS
 from . import Check, Node, Placed, Side, Sprite, View
 from ..corners.back import START_ORDER
 from .drawer import grid, grid_paths
@@ -15,8 +16,8 @@ from .drawer import grid, grid_paths
 GRID = grid("home_cell.png")
 CELLS = grid_paths()
 
-FRONT = Side("front", 0, backdrop=["desk", "box_shut", "drawer_shut", "tv_corner", "laptop_shut", "shutters_shut",
-                                   "stand_empty"], nodes=[
+FRONT = Side("front", 0, backdrop=["desk", "box_shut", "drawer_shut", "tv_corner", *FISH_PARTS, "laptop_shut",
+                                   "shutters_shut", "stand_empty"], nodes=[
     Node("obj", show=["shutters_open", "eaves"], hide=["shutters_shut"], touch=True, visible=False),
     Node("moon", show=["moon", "moon_rabbit_1", "moon_rabbit_2"], after=["obj"], visible=False),
     Node("rabbits", show=["moon_gazers", "stand_full"], hide=["stand_empty"], after=["obj"], visible=False),

@@ -4,6 +4,7 @@ The rabbit ("rabbit") is the way to the laptop, and stays so, transparent,
 once it has left; the laptop's lid and lit screen show as the game goes
 ("open", "display").
 """
+from ..corners.low_table import FISH_PARTS
 from . import Camera, Check, Node, Side, View
 from .drawer import CELL, cell_sprite, grid, grid_paths
 
@@ -11,7 +12,7 @@ from .drawer import CELL, cell_sprite, grid, grid_paths
 # stands on it, and the drawer below.
 CAMERA = Camera("front", location=(-1.3, 0.3, 1.0), target=(-1.3, 1.7, 0.62), lens=36)
 
-FRONT = Side("front", 0, camera=CAMERA, backdrop=["desk", "tv_corner", "box_shut", "drawer_shut", "laptop_shut"], nodes=[
+FRONT = Side("front", 0, camera=CAMERA, backdrop=["desk", "tv_corner", *FISH_PARTS, "box_shut", "drawer_shut", "laptop_shut"], nodes=[
     Node("open", show=["laptop_open", "screen_lock"], hide=["laptop_shut"], visible=False),
     Node("display", show=["screen_shop"], after=["open"], visible=False),
     *grid(CELL),
