@@ -11,7 +11,6 @@
 #include "CloseUps/Veranda/Rabbits.h"
 #include "CloseUps/Veranda/RimSide.h"
 #include "CloseUps/Veranda/Sanpou.h"
-#include "Common/Common.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -41,18 +40,13 @@ public:
         done.push_back(PM::RACKET_USED);
         game = startPlay(held, done);
     }
-    static eng::Node* node(ObjectLayer* layer, const std::string& path) {
-        eng::Node* n = layer->getPoints().front();
-        for (const std::string& name : Velk::Common::splitString(path, "/")) n = n ? n->getChildByName(name) : nullptr;
-        EXPECT_NE(n, nullptr) << path;
-        return n;
-    }
     static std::string picture(ObjectLayer* layer, const std::string& path) {
         auto* image = dynamic_cast<eng::ImageView*>(node(layer, path));
         return image ? image->getFile() : "";
     }
-    void tapNode(ObjectLayer* layer, const std::string& path) {
-        tap(centreOf(node(layer, path)));
+    // A tap on a node, and the close-up it may open coming in.
+    void tapOn(ObjectLayer* layer, const std::string& path) {
+        tapNode(layer, path);
         seconds(0.3);
     }
     ObjectLayer* top() const { return game->getObjectLayers().back(); }
@@ -84,10 +78,6 @@ public:
         seconds(0.3);
         return layer;
     }
-    void back() {
-        tap({320, 100});
-        seconds(0.5);
-    }
     GameScene* game = nullptr;
 };
 
@@ -99,6 +89,17 @@ TEST_F(VerandaTest, TheOpenShuttersLeadOutOntoTheVeranda) {
     tap(shutters->convertToWorldSpace({40, shutters->getContentSize().height * 0.6f}));
     seconds(0.3);
     EXPECT_TRUE(onTop<RimSide>());
+}
+
+TEST_F(VerandaTest, BeforeTheRallyTheShuttersStayShut) {
+    // The rain dolls hang outside them: their clue cannot be read early.
+    game = startPlay({});
+    eng::Node* shutters = top()->getPoints().front()->getChildByName("obj");
+    ASSERT_NE(shutters, nullptr);
+    EXPECT_FALSE(shutters->isVisible());
+    tap(shutters->convertToWorldSpace({40, shutters->getContentSize().height * 0.6f}));
+    seconds(0.3);
+    EXPECT_EQ(game->getObjectLayers().size(), 1u);
 }
 
 // The moon comes close from both places that show it, and only through
@@ -117,13 +118,13 @@ TEST_P(MoonThroughTheBinoculars, OpensOnlyWithTheBinocularsSelectedAndKeepsThem)
     start({IM::BINOCULARS, IM::MOCHI}, {});
     if (GetParam().name == std::string("Rabbits")) IM::getInstance()->getItem(IM::MOCHI)->use();
     ObjectLayer* view = GetParam().open(*this);
-    tapNode(view, GetParam().spot);
+    tapOn(view, GetParam().spot);
     EXPECT_EQ(top(), view) << "nothing selected";
     select(IM::MOCHI);
-    tapNode(view, GetParam().spot);
+    tapOn(view, GetParam().spot);
     EXPECT_EQ(top(), view) << "the mochi selected";
     select(IM::BINOCULARS);
-    tapNode(view, GetParam().spot);
+    tapOn(view, GetParam().spot);
     EXPECT_TRUE(onTop<Moon>());
     EXPECT_TRUE(inBar(IM::BINOCULARS));
     EXPECT_FALSE(IM::getInstance()->isUse(IM::BINOCULARS));
@@ -186,9 +187,9 @@ TEST_F(VerandaTest, TheStandTakesTheMochiAndNothingElse) {
     eng::Node* mochi = node(stand, "obj");
     EXPECT_EQ(mochi->getOpacity(), 0);
     EXPECT_TRUE(mochi->isVisible());
-    tapNode(stand, "obj");
+    tapOn(stand, "obj");
     select(IM::BINOCULARS);
-    tapNode(stand, "obj");
+    tapOn(stand, "obj");
     EXPECT_TRUE(inBar(IM::MOCHI));
     EXPECT_FALSE(IM::getInstance()->isUse(IM::MOCHI));
     EXPECT_EQ(mochi->getOpacity(), 0);
@@ -231,7 +232,7 @@ TEST_P(TheOffering, ClearsTheLampLockOnlyWhereItsAnswerWasWaiting) {
     BoxMeatBunInput::currentScaleX = GetParam().before;
     auto* stand = open<Sanpou>();
     select(IM::MOCHI);
-    tapNode(stand, "obj");
+    tapOn(stand, "obj");
     ASSERT_TRUE(IM::getInstance()->isUse(IM::MOCHI));
     EXPECT_EQ(BoxMeatBunInput::currentScaleX, GetParam().after);
 }
@@ -269,7 +270,7 @@ TEST_P(VerandaStates, ShowWhatThePlayHasChanged) {
     EXPECT_TRUE(node(veranda, "sanpou")->isVisible());
     EXPECT_EQ(node(veranda, "sanpou")->getOpacity(), s.offering);
     if (!s.princess) return;
-    tapNode(veranda, "kaguya");
+    tapOn(veranda, "kaguya");
     ASSERT_TRUE(onTop<KaguyaShamisenView>());
     EXPECT_EQ(node(top(), "hand")->isVisible(), s.shamisen);
 }
@@ -286,12 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VerandaTest, ThePrincessHandsOverHerShamisen) {
     start({}, {PM::KAGUYA_RELEASED});
     auto* veranda = open<RimSide>();
-    tapNode(veranda, "kaguya");
+    tapOn(veranda, "kaguya");
     ASSERT_TRUE(onTop<KaguyaShamisenView>());
     EXPECT_FALSE(node(top(), "bonus")->isVisible()) << "no little rabbit before the escape";
-    tapNode(top(), "hand");
+    tapOn(top(), "hand");
     ASSERT_TRUE(onTop<KaguyaShamisen>());
-    tapNode(top(), "obj");
+    tapOn(top(), "obj");
     EXPECT_TRUE(IM::getInstance()->isGet(IM::SHAMISEN));
     EXPECT_TRUE(inBar(IM::SHAMISEN));
     ASSERT_NE(ItemViewLayer::current(), nullptr);
@@ -308,7 +309,7 @@ TEST_F(VerandaTest, ThePrincessHandsOverHerShamisen) {
 TEST_F(VerandaTest, TheSandalsZoomInAndNoTapReachesTheVerandaBeneath) {
     start({IM::BINOCULARS});
     auto* veranda = open<RimSide>();
-    tapNode(veranda, "obj");
+    tapOn(veranda, "obj");
     ObjectLayer* zoomed = top();
     ASSERT_NE(zoomed, veranda);
     auto* sandals = dynamic_cast<eng::ImageView*>(zoomed->getPoints().front().get());

@@ -2,7 +2,7 @@
 taken with a tap."""
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("front", location=(1.5, 1.98, 0.5), target=(1.62, 2.34, 0.38), lens=32)
+CAMERA = Camera("front", location=(1.5, 1.98, 0.5), target=(1.6, 2.34, 0.46), lens=32)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["shutters_open", "eaves", "veranda_princess"], nodes=[
     Node("obj", show=["veranda_shamisen"], touch=True),

@@ -9,7 +9,7 @@ come and go, stay out of the picture.
 """
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("front", location=(1.35, 1.85, 0.6), target=(1.74, 2.5, 0.3), lens=45)
+CAMERA = Camera("front", location=(1.3, 1.75, 0.62), target=(1.74, 2.5, 0.3), lens=34)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["shutters_open", "eaves", "veranda_princess"], nodes=[
     Node("hand", show=["veranda_shamisen"], touch=True),

@@ -4,7 +4,7 @@ all the while over the stand it stands for. Looking down, so that the
 rabbits who come out to gaze at the moon stay out of the picture."""
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("front", location=(0.86, 2.1, 0.85), target=(0.82, 2.5, 0.16), lens=50)
+CAMERA = Camera("front", location=(0.8, 2.12, 0.82), target=(0.8, 2.58, 0.14), lens=55)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["shutters_open", "eaves", "stand_empty"], nodes=[
     Node("obj", show=["stand_full"], hide=["stand_empty"], over=["stand_empty"], touch=True, opacity=0),
