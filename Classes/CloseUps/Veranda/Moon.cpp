@@ -9,7 +9,7 @@ using namespace eng;
 bool Moon::init() {
     if (!ObjectLayer::init(CLOSE_UP_FRAME)) return false;
     loadFront(LAYER_NAME);
-    rabbits_ = {part("1"), part("2")};
+    rabbits_ = {part<ImageView>("1"), part<ImageView>("2")};
     action();
     runAction(repeatForever(sequence({delay(9.5f), call([this] { action(); })})));
     show();

@@ -10,7 +10,7 @@ bool Rabbits::init() {
     loadFront(LAYER_NAME);
     eng::Widget* moon = part(Name::OBJ);
     openOnTap<Moon>(moon, Moon::throughBinoculars);
-    Moon::poundEverySecond(this, part(Name::OBJ + "/1"), part(Name::OBJ + "/2"));
+    Moon::poundEverySecond(this, part<eng::ImageView>(Name::OBJ + "/1"), part<eng::ImageView>(Name::OBJ + "/2"));
     show();
     return true;
 }

@@ -27,7 +27,7 @@ bool RimSide::init() {
     openOnTap<KaguyaShamisenView>(kaguya_);
     openOnTap<Sanpou>(sanpou_);
     setWidgetEvent(obj_, [this] { addChild(createDummyObjectLayer(Constants::Expansions::GETA)); });
-    Moon::poundEverySecond(this, part(Name::MOON + "/1"), part(Name::MOON + "/2"));
+    Moon::poundEverySecond(this, part<eng::ImageView>(Name::MOON + "/1"), part<eng::ImageView>(Name::MOON + "/2"));
     loadLayer();
     show();
     return true;

@@ -7,7 +7,7 @@ opens close through the binoculars.
 from . import Camera, Check, Node, Side, View
 from .rim_side import SMALL_RABBITS, SMALL_SPRITES
 
-CAMERA = Camera("front", location=(0.75, 2.0, 1.35), target=(0.75, 3.0, 1.04), lens=28)
+CAMERA = Camera("front", location=(0.74, 2.3, 0.7), target=(0.74, 3.3, 0.66), lens=23)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["shutters_open", "eaves", "moon", "moon_gazers", "stand_full"], nodes=[
     Node("obj", over=["moon/moon"], touch=True, children=SMALL_RABBITS),
