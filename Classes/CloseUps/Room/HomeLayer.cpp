@@ -41,6 +41,7 @@ bool HomeLayer::init() {
     // close-up is not part of the room yet stay as the scene file draws them.
     openOnTap<PcView>(dynamic_cast<Widget*>(find(FRONT, Name::BOX)));
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
+    openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
