@@ -277,12 +277,14 @@ class SideExport:
         everyone[self.model] = parts
         return everyone
 
-    def render_state(self, nodes=(), rect=None, placed=(), variant=None):
+    def render_state(self, nodes=(), rect=None, placed=(), variant=None, shade=()):
+        """shade: parts that cast their shadows without being seen."""
         shown = self.shown(nodes, placed)
         if variant:
             show, hide = variant
             shown[self.model] = (shown[self.model] - set(hide)) | set(show)
-        self.r.state(shown, ghosts=[(self.model, p) for p in self.ghosts if p not in placed])
+        ghosts = [p for p in self.ghosts if p not in placed] + list(shade)
+        self.r.state(shown, ghosts=[(self.model, p) for p in ghosts])
         return self.r.render(rect)
 
     def rect_of(self, parts, margin=0):
@@ -293,7 +295,8 @@ class SideExport:
         region, its colours and the picture's alpha."""
         context = list(node.after)
         rect = self.rect_of(list(show) + list(hide), SHADOW_MARGIN)
-        before = self.render_state(context, rect)
+        # A sliding picture's shade is in both renders, so it drops out.
+        before = self.render_state(context, rect, shade=show if node.slides else ())
         after = self.render_state(context, rect, variant=(show, hide))
         cover = 0
         if show:
@@ -351,7 +354,7 @@ class Exporter:
         self.r.face(side.model, side.camera)
         ghosts = [n.slot for n in _placed(side.nodes) if n.slot.startswith("bottle")]
         ex = SideExport(self.r, self.backdrops, side, ghosts)
-        backdrop = ex.render_state()
+        backdrop = ex.backdrop = ex.render_state()
         back_file = f"{self.prefix}_{side.name}.jpg"
         save_jpeg(backdrop, os.path.join(PICTURES, back_file))
         width, height = stage.SIDE_SIZE
@@ -393,6 +396,8 @@ class Exporter:
                 out["kind"] = "panel"
             out["children"] = children
             return out
+        if node.patch:
+            return self.patch(ex, node, out, f"{self.prefix}_{ex.side.name}_{parents}{node.name}.png")
         states = node.variants or ({f"{self.prefix}_{ex.side.name}_{parents}{node.name}.png": (node.show, node.hide)}
                                    if node.show or node.hide else {})
         hit = ex.rect_of(node.over) if node.over else None
@@ -424,6 +429,13 @@ class Exporter:
         _text(out, node)
         return out
 
+    def patch(self, ex, node, out, file):
+        """A piece of the backdrop, cut to the rectangle of `over`."""
+        x0, y0, x1, y1 = ex.rect_of(node.over)
+        save_png(ex.backdrop[y0:y1, x0:x1, :3], np.ones((y1 - y0, x1 - x0), np.float32), os.path.join(PICTURES, file))
+        out.update(kind="image", file=file, **_place((x0, y0, x1, y1)))
+        return out
+
     def placed(self, ex, node, sprite_sizes):
         """A shared picture set onto its slot: bottom centre on the slot's
         bottom centre, scaled to the slot's projected height."""
@@ -434,12 +446,14 @@ class Exporter:
         if node.cell:
             x0, y0, x1, y1 = finger_sized((x0, y0, x1, y1)) if node.touch else (x0, y0, x1, y1)
             size = [x1 - x0, y1 - y0]
-            out = {"kind": "panel", "name": node.name, "position": [x0, height - y1], "size": size,
-                   "children": [{"kind": "image", "file": node.sprite, "position": [size[0] / 2, size[1] / 2],
-                                 "scale": scale}]}
+            picture = {"kind": "image", "file": node.sprite, "position": [size[0] / 2, size[1] / 2], "scale": scale}
+            if node.picture:
+                picture["name"] = node.picture
+            out = {"kind": "panel", "name": node.name, "position": [x0, height - y1], "size": size, "children": [picture]}
         else:
+            bottom = height - y1 if node.bottom is None else node.bottom
             out = {"kind": "image", "name": node.name, "file": node.sprite, "anchor": [0.5, 0],
-                   "position": [(x0 + x1) / 2, height - y1], "scale": scale}
+                   "position": [(x0 + x1) / 2, bottom], "scale": scale}
         if node.tag is not None:
             out["tag"] = node.tag
         if node.touch:

@@ -99,6 +99,18 @@ inline bool hasFreePatch(const NodeList& nodes, std::size_t i) {
     return hasFreeFingerPatch(nodes[i].second->getBoundingBox(), above);
 }
 
+// The same, where the pairs that `apart` names are never offered at once
+// (a lock gone before the thing it covers can be taken), so the one does
+// not shadow the other.
+template <class Apart>
+bool hasFreePatchApart(const NodeList& nodes, std::size_t i, Apart apart) {
+    std::vector<eng::Rect> above;
+    for (std::size_t j = i + 1; j < nodes.size(); ++j)
+        if (touchable(nodes[j].second) && !apart(nodes[i].first, nodes[j].first))
+            above.push_back(nodes[j].second->getBoundingBox());
+    return hasFreeFingerPatch(nodes[i].second->getBoundingBox(), above);
+}
+
 // A close-up's scene file, held for the test, with its one side.
 struct CloseUp {
     explicit CloseUp(const std::string& file) : root(eng::SceneFile::load(file)) {

@@ -90,11 +90,7 @@ TEST_P(DeskArtTest, NodesTouchesAndFingerPatches) {
     };
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!touchable(nodes[i].second)) continue;
-        std::vector<eng::Rect> above;
-        for (std::size_t j = i + 1; j < nodes.size(); ++j)
-            if (touchable(nodes[j].second) && !apart(nodes[i].first, nodes[j].first))
-                above.push_back(nodes[j].second->getBoundingBox());
-        EXPECT_TRUE(hasFreeFingerPatch(nodes[i].second->getBoundingBox(), above))
+        EXPECT_TRUE(hasFreePatchApart(nodes, i, apart))
             << view.file << ": " << nodes[i].first << " has no free " << kFinger << " x " << kFinger << " patch";
     }
 }

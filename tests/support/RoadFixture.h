@@ -54,6 +54,14 @@ protected:
         ASSERT_TRUE(driver->started());
     }
     json run(const std::string& line) { return json::parse(driver->execute(line)); }
+    // From the title into the room, as a player taps past it; true once
+    // the play screen is up.
+    bool enterTheRoom() {
+        run("wait 5.5");
+        run("tap 320 568");
+        run("wait 4.5");
+        return run("state")["scene"] == "GameScene";
+    }
     // The state; the effects it reports are also kept in `heard`.
     json state() {
         json s = run("state");

@@ -11,10 +11,7 @@ class DeskRoadTest : public RoadFixture {};
 TEST_F(DeskRoadTest, FromTheRoomThroughTheButtonBoxToTheCarrot) {
     saveWith({}, {});
     start();
-    run("wait 5.5");
-    run("tap 320 568");
-    run("wait 4.5");
-    ASSERT_EQ(state()["scene"], "GameScene");
+    ASSERT_TRUE(enterTheRoom());
 
     tapNode("HomeLayer.csb", "front/box");
     run("wait 0.3");

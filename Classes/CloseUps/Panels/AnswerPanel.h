@@ -9,6 +9,7 @@
 #include "CloseUps/ObjectLayer.h"
 #include "Manager/ProgressManager.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,18 @@ protected:
     // A button of a lock that listens to the order of presses: each press
     // joins `history` as the button's tag, and the oldest drops out.
     void recordPresses(eng::Widget* button, ConditionType own, std::vector<int>& history);
+    // An input of a lock whose inputs each flip between two states: the
+    // input shows its element of the entry at once, and each press turns
+    // the element to its other state (`flip`) and shows that (`show`).
+    template <class Entry, class Flip, class Show>
+    void flipOnPress(eng::Widget* input, ConditionType own, Entry& entry, std::size_t index, Flip flip, Show show) {
+        show(entry[index]);
+        setWidgetEvent(input, [this, own, &entry, index, flip, show] {
+            if (!press(own)) return;
+            entry[index] = flip(entry[index]);
+            show(entry[index]);
+        });
+    }
 
     // The per-frame check. `opens` says whether the entry opens the lock,
     // `precondition` whether the lock may open yet. On the settle input is

@@ -4,8 +4,10 @@
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Panels/KaguyaBoxInput.h"
+#include "CloseUps/Panels/LeftDrawerInput.h"
 #include "CloseUps/Panels/PcInput.h"
 #include "CloseUps/Panels/RiceCookerInput.h"
+#include "CloseUps/Panels/RightDrawerInput.h"
 #include "CloseUps/Panels/SmallDoorInput.h"
 
 namespace PanelEntries {
@@ -17,6 +19,8 @@ void resetAll() {
     KaguyaBoxInput::currentFileNames = KaguyaBoxInput::DEFAULT_FILENAMES;
     SmallDoorInput::currentArray = SmallDoorInput::DEFAULT_ARRAY;
     PcInput::currentPasswords = PcInput::DEFAULT_PASSWORDS;
+    LeftDrawerInput::currentColor = LeftDrawerInput::DEFAULT_COLOR;
+    RightDrawerInput::currentScaleX = RightDrawerInput::DEFAULT_SCALE_X;
     BoxMeatBunInput::currentScaleX = BoxMeatBunInput::DEFAULT_SCALE_X;
 }
 

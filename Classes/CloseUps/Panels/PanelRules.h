@@ -27,6 +27,18 @@ bool opens(const Entry& entry, const Entry& answer) {
     return entry == answer;
 }
 
+// What a close-up does to a lock's class-wide entry at the moment the
+// lock's clue first comes within reach: an entry that already opens the
+// lock (found by luck before) goes back to where it starts, so the lock
+// does not open by itself the next time it is looked at. Any other entry
+// is left as the player left it. True when it was put back.
+template <class Entry>
+bool forgetEarlyAnswer(Entry& live, const Entry& start, const Entry& answer) {
+    if (!opens(live, answer)) return false;
+    live = start;
+    return true;
+}
+
 // A press history after one more press: the oldest press drops out at the
 // front, so only the last presses (as many as the answer is long) count.
 std::vector<int> afterPress(std::vector<int> history, int press);

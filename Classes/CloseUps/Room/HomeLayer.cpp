@@ -47,6 +47,7 @@ bool HomeLayer::init() {
     openOnTap<Balloon>(dynamic_cast<Widget*>(find(FRONT, Name::BALLOON)));
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
+    openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

@@ -1,7 +1,6 @@
 #include "CloseUps/Veranda/Sanpou.h"
 
 #include "CloseUps/Panels/BoxMeatBunInput.h"
-#include "CloseUps/Panels/PanelRules.h"
 #include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -33,6 +32,5 @@ void Sanpou::offer() {
     obj_->runAction(fadeIn(1));
     // The lamp lock opens only once the mochi is offered: lamps left lit in
     // its answer before then must be lit again.
-    if (PanelRules::opens(BoxMeatBunInput::currentScaleX, BoxMeatBunInput::CORRECT_SCALE_X))
-        BoxMeatBunInput::currentScaleX = BoxMeatBunInput::DEFAULT_SCALE_X;
+    BoxMeatBunInput::forgetEarlyAnswer();
 }

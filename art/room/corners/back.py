@@ -1,13 +1,13 @@
 """The back: the arcade cabinet with its two sliding drawers, the meat-bun
-corner (the steamer, the small door, the roped box), the exit door with
-its key and the moonlit garden it opens on, and five bottles before the
-paper screens that hide the racket."""
+corner (the steamer, the small door, the roped box with its lantern lock
+on the lid), the exit door with its key and the moonlit garden it opens
+on, and five bottles before the paper screens that hide the racket."""
 import math
 
 from ..kit import materials as M
 from ..kit import props as P
 from ..kit.shapes import _current, box, brush_text, cylinder, empty, parent_all, sphere, torus, tube
-from . import HALF
+from . import HALF, toggle_locks
 from .front import _shape_mark
 from .shell import LINTEL_Z, wall
 
@@ -19,11 +19,13 @@ CABINET_X = -1.38
 # Behind the cabinet's left drawer three of the box's shapes, behind the
 # right one two: read left to right they are the box's answer.
 HIDDEN_SHAPES = (("star", "triangle", "star"), ("square", "diamond"))
-BOTTLES = [("blue", (0.12, 0.3, 0.75), "waves"), ("red", (0.8, 0.12, 0.1), "checks"),
-           ("purple", (0.4, 0.15, 0.55), "dots"), ("green", (0.15, 0.55, 0.22), "rings"),
-           ("yellow", (0.95, 0.75, 0.12), "stripes")]   # fusuma_bottle1 to 5
+BOTTLES = list(P.LOCK_COLOURS)   # the colours of fusuma_bottle1 to 5
 START_ORDER = (3, 4, 1, 5, 2)   # the bottles' pictures at the start, by bottle file number
 BOTTLE_Y = 1.7
+BOTTLE_SCALE = 1.35
+# The bottles' pictures are rendered head-on this many pixels tall: large
+# enough for the lock's close-up, and scaled down in the room.
+BOTTLE_SPRITE = 240
 BOX = (-0.72, 1.4)              # the roped box on the floor, before the cupboard
 TIERS = (2, 1, 4, 3)            # buns in the steamer's tiers, bottom up
 # The cupboard under the steamer, and on it the small door: four counters
@@ -90,15 +92,22 @@ def build(side):
         _screens(0.0)
     with side.part("screens_open"):
         _screens(0.88)
+    # Each screen alone, shut, for the lock's close-up, which slides them.
+    for s, name in ((-1, "left"), (1, "right")):
+        with side.part(f"screen_{name}_shut"):
+            _screen(s, 0.0)
+    with side.part("screen_pockets"):
+        _screen_pockets()
     with side.part("racket"):
         _racket()
     for i, number in enumerate(START_ORDER):
         with side.part(f"bottle_slot_{i + 1}"):
-            colour_name, colour, pattern = BOTTLES[number - 1]
-            P.bottle(f"bottle {i + 1}", (0.74 + i * 0.18, BOTTLE_Y, 0.05), colour, pattern, scale=1.35, parent=side.frame)
-    for number, (colour_name, colour, pattern) in enumerate(BOTTLES, start=1):
+            P.lock_bottle(f"bottle {i + 1}", BOTTLES[number - 1], (0.74 + i * 0.18, BOTTLE_Y, 0.05), scale=BOTTLE_SCALE,
+                          parent=side.frame)
+    for number, colour_name in enumerate(BOTTLES, start=1):
         with side.part(f"bottle_{number}"):
-            P.bottle(f"bottle {colour_name}", (0, 0.5, 0.05), colour, pattern, scale=1.35, parent=side.frame)
+            P.lock_bottle(f"bottle {colour_name}", colour_name, (0, 0.5, 0.05), scale=BOTTLE_SCALE, parent=side.frame)
+    toggle_locks.build_box_lanterns(side, BOX)
 
 
 def _cabinet():
@@ -186,6 +195,7 @@ def _lid(open_):
         box("bun box inside", (0.3, 0.2, 0.01), (BOX[0], BOX[1], 0.195), M.plain("box inside", (0.15, 0.08, 0.04)), bevel=0)
     else:
         box("bun box lid", (0.36, 0.28, 0.03), (BOX[0], BOX[1], 0.215), wood, bevel=0.008)
+    toggle_locks.lid_lanterns(BOX, opened=open_)
 
 
 def _rope_and_roll():
@@ -265,10 +275,12 @@ def _closet():
     x0, x1, z0, z1 = SCREENS
     inside = M.plaster("closet", (0.5, 0.4, 0.3))
     box("closet back", (x1 - x0, 0.04, z1), ((x0 + x1) / 2, HALF + 0.5, z1 / 2), inside, bevel=0)
-    box("closet floor", (x1 - x0, 0.5, 0.05), ((x0 + x1) / 2, HALF + 0.25, 0.025), M.wood("cedar"), bevel=0)
-    for s in (x0 - 0.02, x1 + 0.02):
+    # Each a few millimetres clear of the faces of the wall's opening, so
+    # that no two faces share a plane where the opening meets the closet.
+    box("closet floor", (x1 - x0, 0.5, 0.05), ((x0 + x1) / 2, HALF + 0.25, 0.02), M.wood("cedar"), bevel=0)
+    for s in (x0 - 0.025, x1 + 0.025):
         box("closet side", (0.04, 0.5, z1), (s, HALF + 0.25, z1 / 2), inside, bevel=0)
-    box("closet top", (x1 - x0 + 0.1, 0.5, 0.04), ((x0 + x1) / 2, HALF + 0.25, z1 + 0.02), inside, bevel=0)
+    box("closet top", (x1 - x0 + 0.1, 0.5, 0.04), ((x0 + x1) / 2, HALF + 0.25, z1 + 0.025), inside, bevel=0)
 
 
 def _jambs():
@@ -282,17 +294,34 @@ def _jambs():
 def _screens(opened):
     """Two paper screens in one opening; `opened` is how far each slides
     apart, as a fraction of its width."""
+    for s in (-1, 1):
+        _screen(s, opened)
+
+
+def _screen(s, opened):
+    """The left (s = -1) or right (s = 1) screen, slid `opened` of its width
+    outwards; the right one runs in the track behind the left one's."""
     x0, x1, z0, z1 = SCREENS
     w = (x1 - x0) / 2
     frame = M.wood("shoji frame", (0.55, 0.4, 0.24), (0.78, 0.62, 0.42))
-    for s in (-1, 1):
-        cx = (x0 + x1) / 2 + s * (w / 2 + opened * w)
-        y = HALF + 0.06 + (0.035 if s > 0 else 0)
-        box("shoji paper", (w - 0.03, 0.008, z1 - z0 - 0.03), (cx, y, (z0 + z1) / 2), M.paper(), bevel=0.001)
-        for k in range(4):
-            box("shoji bar", (0.02, 0.025, z1 - z0), (cx - w / 2 + 0.01 + k * (w - 0.02) / 3, y, (z0 + z1) / 2), frame, bevel=0.004)
-        for k in range(6):
-            box("shoji rail", (w, 0.025, 0.02), (cx, y, z0 + 0.01 + k * (z1 - z0 - 0.02) / 5), frame, bevel=0.004)
+    cx = (x0 + x1) / 2 + s * (w / 2 + opened * w)
+    y = HALF + 0.06 + (0.035 if s > 0 else 0)
+    box("shoji paper", (w - 0.03, 0.008, z1 - z0 - 0.03), (cx, y, (z0 + z1) / 2), M.paper(), bevel=0.001)
+    for k in range(4):
+        box("shoji bar", (0.02, 0.025, z1 - z0), (cx - w / 2 + 0.01 + k * (w - 0.02) / 3, y, (z0 + z1) / 2), frame, bevel=0.004)
+    for k in range(6):
+        box("shoji rail", (w, 0.025, 0.02), (cx, y, z0 + 0.01 + k * (z1 - z0 - 0.02) / 5), frame, bevel=0.004)
+
+
+def _screen_pockets():
+    """Where each screen goes when it slides open: into the wall beside the
+    opening, up to its jamb's inner face. Never drawn; a close-up that
+    slides the screens over its backdrop covers these places with the
+    backdrop itself, so that the screens seem to go into the wall."""
+    x0, x1, z0, z1 = SCREENS
+    w = (x1 - x0) / 2
+    for name, a, b in (("pocket left", x0 - w, x0), ("pocket right", x1, x1 + w)):
+        box(name, (b - a, 0.2, z1 - z0 + 0.2), ((a + b) / 2, HALF - 0.05, (z0 + z1) / 2), M.plain("pocket", (0, 0, 0)), bevel=0)
 
 
 def _racket():

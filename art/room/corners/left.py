@@ -1,11 +1,12 @@
 """The left: the table-tennis table and the rice cooker; the shelf with
-the bowl, its two sliding panels over the seal and the fan, and a far-off
+the bowl, its two sliding panels over the seal and the fan with a lock
+over each (corners/toggle_locks.py), and a far-off
 target; the toy truck's track above a recess barred by traffic cones."""
 from ..kit import emblems as E
 from ..kit import materials as M
 from ..kit import props as P
 from ..kit.shapes import box, brush_text, cylinder, lathe, sphere
-from . import HALF
+from . import HALF, toggle_locks
 from .shell import wall
 
 # Kept clear of the corners: the desk of the front wall stands at the
@@ -13,6 +14,7 @@ from .shell import wall
 # the back wall near the left end.
 RECESS = (0.75, 1.4, 0.05, 0.95)
 SHELF_X = 0.05
+SHELF_BACK_FACE = HALF - 0.035   # the face of the shelf's back board
 TRACK_Z = 1.15
 
 
@@ -35,6 +37,8 @@ def build(side):
         _cooker("open")
     with side.part("shelf"):
         _shelf()
+        toggle_locks.shelf_plaques(SHELF_X, SHELF_BACK_FACE)
+    toggle_locks.build_shelf_faces(side, SHELF_X, SHELF_BACK_FACE)
     with side.part("seal"):
         _seal()
     with side.part("fan"):

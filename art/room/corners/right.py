@@ -24,9 +24,7 @@ ALCOVE = (0.5, 1.35, 0.05, LINTEL_Z)
 ALCOVE_DEPTH = 0.55
 # Outermost pair first: the colours the panel lock asks for, each with the
 # pattern that its bottle's label repeats.
-PAIRS = [("purple", (0.26, 0.1, 0.42), "dots"), ("blue", (0.15, 0.3, 0.7), "waves"),
-         ("yellow", (0.9, 0.72, 0.18), "stripes"), ("red", (0.75, 0.15, 0.12), "checks"),
-         ("green", (0.2, 0.55, 0.25), "rings")]
+PAIRS = [(name, *P.LOCK_COLOURS[name]) for name in ("purple", "blue", "yellow", "red", "green")]
 DRAWER = (0.92, 2.25, 0.2)       # the alcove chest's drawer: x, y of its face, z of its bottom
 
 # Behind the panels' opening a short passage ends at the princess's door,

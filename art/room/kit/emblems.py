@@ -9,7 +9,9 @@ room, so the two are built from one definition here:
 - `box_icon`: the four pictures a cell of the princess's box steps
   through, and `box_picture`: the four pictures over its cells;
 - `paper_cut`: the window's four paper-cut figures; the rice cooker wears
-  the old man again.
+  the old man again;
+- `nigiri`: a piece of sushi, over the tiles of the shelf's left lock,
+  whose clue is the sushi on the low table.
 
 Each maker builds flat against a face that looks towards -y (the player),
 centred on `centre`, `size` metres tall, unless it says otherwise.
@@ -264,3 +266,21 @@ def _scaled(points, s):
 def _anticlockwise(points):
     area = sum(x0 * z1 - x1 * z0 for (x0, z0), (x1, z1) in zip(points, points[1:] + points[:1]))
     return points if area > 0 else points[::-1]
+
+
+def nigiri(name, centre, size):
+    """A piece of sushi seen from the side, `size` wide: a rounded block of
+    rice under a slice of salmon with its pale stripes, tied with a band of
+    nori."""
+    x, y, z = centre
+    rice = M.plain("emblem rice", (0.96, 0.95, 0.9), rough=0.8)
+    fish = M.plain("emblem salmon", (0.95, 0.42, 0.22), rough=0.45, clearcoat=0.3)
+    fat = M.plain("emblem salmon fat", (1.0, 0.8, 0.66), rough=0.5)
+    nori = M.plain("emblem nori", (0.06, 0.1, 0.06), rough=0.7)
+    s = size
+    box(f"{name}.rice", (s * 0.82, 0.006, s * 0.34), (x, y, z - s * 0.1), rice, bevel=s * 0.12)
+    box(f"{name}.fish", (s, 0.004, s * 0.24), (x, y - 0.004, z + s * 0.13), fish, bevel=s * 0.1)
+    for k in (-1, 0, 1):
+        box(f"{name}.fat{k}", (s * 0.04, 0.002, s * 0.2), (x + k * s * 0.26, y - 0.0065, z + s * 0.13), fat,
+            rotation=(0, 25, 0), bevel=0.0005)
+    box(f"{name}.nori", (s * 0.16, 0.008, s * 0.52), (x, y - 0.002, z), nori, bevel=0.001)

@@ -1,6 +1,7 @@
 """Props made once and placed many times: the rabbit and its poses, the
-cushion, the offering stand, doors, drawers, lanterns, bottles, the
-balloon with the key, the princess and the carrot.
+cushion, the offering stand, doors, drawers, lanterns, bottles, a rain
+doll and a lock's tile, the balloon with the key, the princess and the
+carrot.
 
 Each prop is built around its own origin (on the floor, facing -y, towards
 the player) and hung on a rig, an empty that places, turns and scales it.
@@ -144,6 +145,26 @@ def drawer(name, location, size, out=0.0, mat=None, parent=None, knob=True):
     return _hang(rig, start)
 
 
+# The five colours of the bottle lock, each with the pattern that marks it
+# wherever the colour is part of a clue: the label of its bottle before the
+# back wall's screens, the faces of its pair of sliding panels on the right
+# wall. So the clue never rests on colour alone. In the order of the bottle
+# pictures fusuma_bottle1 to 5: name -> (glaze, pattern).
+LOCK_COLOURS = {
+    "blue": ((0.12, 0.3, 0.75), "waves"),
+    "red": ((0.8, 0.12, 0.1), "checks"),
+    "purple": ((0.4, 0.15, 0.55), "dots"),
+    "green": ((0.15, 0.55, 0.22), "rings"),
+    "yellow": ((0.95, 0.75, 0.12), "stripes"),
+}
+
+
+def lock_bottle(name, colour_name, location, scale=1.0, parent=None):
+    """The bottle of one of the lock's colours, its pattern on the label."""
+    colour, pattern = LOCK_COLOURS[colour_name]
+    return bottle(name, location, colour, pattern, scale, parent)
+
+
 def bottle(name, location, colour, pattern, scale=1.0, parent=None):
     """A glazed sake bottle in one colour, its paper label printed with the
     pattern that marks that colour (so the colour is never the only clue)."""
@@ -185,6 +206,37 @@ def label_pattern(name, pattern, centre, size, ink):
     elif pattern == "rings":
         torus(f"{name}.ring", s * 0.3, s * 0.085, (x0, y, z0), ink, rotation=(90, 0, 0))
         cylinder(f"{name}.ringdot", s * 0.1, 0.004, (x0, y, z0), ink, rotation=(90, 0, 0))
+
+
+def rain_doll(name, location, scale=1.0, parent=None):
+    """A rain doll of white cloth, 0.1 m tall at scale 1, about its own
+    middle: a round head with a drawn face, tied at the neck, the cloth
+    falling below in a bell. Hung head down it asks for rain."""
+    start = _mark()
+    rig = _rig(name, location, 0, scale, parent)
+    cloth = M.plain("doll cloth", (0.97, 0.96, 0.92), rough=0.85, sheen=0.4)
+    ink = M.plain("doll ink", (0.05, 0.04, 0.04), rough=0.6)
+    sphere(f"{name}.head", 0.026, (0, 0, 0.022), cloth)
+    lathe(f"{name}.skirt", [(0.0, -0.05), (0.03, -0.05), (0.034, -0.044), (0.026, -0.02), (0.011, -0.003), (0.0, 0.0)],
+          (0, 0, 0), cloth)
+    torus(f"{name}.tie", 0.011, 0.0028, (0, 0, -0.002), M.plain("doll tie", (0.85, 0.2, 0.12), rough=0.6))
+    for side in (-1, 1):
+        sphere(f"{name}.eye{side}", 0.0042, (side * 0.0095, -0.0245, 0.028), ink, scale=(1, 0.5, 1.2))
+    # A smile, so that a doll head down reads as turned over.
+    tube(f"{name}.smile", [(-0.009, -0.0245, 0.0155), (-0.004, -0.0258, 0.0118), (0.004, -0.0258, 0.0118),
+                           (0.009, -0.0245, 0.0155)], 0.0017, ink)
+    return _hang(rig, start)
+
+
+def lock_tile(name, location, size, parent=None):
+    """A square glazed tile of a toggle lock, `size` across, standing face
+    to -y: white, and glowing a little so that it stays white in the
+    night's light and takes the lock's tint cleanly."""
+    start = _mark()
+    rig = _rig(name, location, 0, 1.0, parent)
+    glaze = M.glowing("lock tile glaze", (1.0, 1.0, 1.0), 0.35, base=(0.95, 0.95, 0.95))
+    box(f"{name}.tile", (size, 0.012, size), (0, 0, 0), glaze, bevel=size * 0.18)
+    return _hang(rig, start)
 
 
 def balloon(name, location, string=True, key=True, parent=None):

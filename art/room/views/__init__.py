@@ -31,6 +31,12 @@ class Node:
     its children are placed inside it; without, it only groups them.
     kind="colorLayer": a plain layer of `colour` (r, g, b) over the whole
     side, drawing nothing of the model (a dark veil the code fades).
+    slides: a picture the code slides about (a paper screen): it is cut
+    without the shade its state casts round it, which would not slide
+    with it, so that it holds the object alone.
+    patch: a piece of the backdrop itself, cut to the rectangle of `over`,
+    drawn over the nodes before it: the wall beside an opening, for what
+    the code slides into it (screens sliding open into the wall).
     """
     name: str
     show: list = field(default_factory=list)
@@ -48,6 +54,8 @@ class Node:
     font_size: int = None
     text_color: tuple = None
     colour: tuple = None
+    slides: bool = False
+    patch: bool = False
 
 
 @dataclass
@@ -59,13 +67,21 @@ class Placed:
     picture as a child, rather than the picture itself.
     touch: the cell takes taps (a lock's cell, which the player steps
     through its pictures or colours); it grows, round its picture, to the
-    smallest size a finger can hit."""
+    smallest size a finger can hit.
+    picture: the name of the picture inside a cell, for code that turns
+    the picture rather than the cell (a figure flipped upside down).
+    bottom: for a picture the code stands at a fixed height (a bottle it
+    lifts and sets down), that height in points from the side's bottom,
+    in place of the slot's; the slot still gives its place across and its
+    scale."""
     name: str
     sprite: str
     slot: str
     tag: int = None
     cell: bool = False
     touch: bool = False
+    picture: str = None
+    bottom: float = None
 
 
 @dataclass

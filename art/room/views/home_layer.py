@@ -9,7 +9,9 @@ the nodes that the room's rules show then.
 from ..corners.low_table import FISH_PARTS
 from . import Check, Node, Placed, Side, Sprite, View
 from ..corners.back import START_ORDER
+from ..corners.toggle_locks import SHELF_FACES
 from .drawer import grid, grid_paths
+from .fusuma import BOTTLE_SPRITES
 
 # The drawer lock's grid, copied on the desk's drawer: rows of 1 to 4
 # plain widgets that the code tints, each holding the white cell picture.
@@ -85,7 +87,7 @@ BACK = Side("back", 1280, backdrop=["cabinet", "bun_corner", "roped_box", "lid_r
     Check("bun", ["open", "game", "towel", "boxopen", *BOTTLE_NODES]),
 ])
 
-LEFT = Side("left", 1920, backdrop=["tt_table", "cooker", "cooker_lid", "shelf", "recess_shut"], nodes=[
+LEFT = Side("left", 1920, backdrop=["tt_table", "cooker", "cooker_lid", "shelf", *SHELF_FACES, "recess_shut"], nodes=[
     Node("table", over=["tt_table", "cooker"], touch=True),
     Node("ball", show=["ball"]),
     Node("rice", show=["cooker_open"], hide=["cooker_lid"], visible=False),
@@ -112,5 +114,5 @@ LEFT = Side("left", 1920, backdrop=["tt_table", "cooker", "cooker_lid", "shelf",
 
 VIEW = View("HomeLayer", (2560, 736), [FRONT, RIGHT, BACK, LEFT], sprites=[
     Sprite("home_cell.png", "front", "grid_cell", 24),
-    *[Sprite(f"fusuma_bottle{n}.png", "back", f"bottle_{n}", 150) for n in range(1, 6)],
+    *BOTTLE_SPRITES,
 ])
