@@ -15,9 +15,7 @@ class HostBridgeTest : public ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        writeDefault("Condition.csv", conditionTable());
-        writeDefault("Item.csv", itemTable());
-        writeDefault("Hint.csv", "id,text,fileName,conditionId,conditionKey,isOpen\n3000,look up,,3000,,0");
+        writeDefaultTables("3000,look up,,3000,,0");
         eng::Host::get().undefineAll();
         eng::Host::get().takeCalls();
     }

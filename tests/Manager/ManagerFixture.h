@@ -37,10 +37,10 @@ protected:
         std::ofstream(writable_ / name, std::ios::binary) << text;
     }
     // The three default tables, small: every condition and item, one hint.
-    void writeDefaultTables() {
+    void writeDefaultTables(const std::string& hintRow = "3000,look around,,2006,,0") {
         writeDefault("Condition.csv", conditionTable());
         writeDefault("Item.csv", itemTable());
-        writeDefault("Hint.csv", "id,text,fileName,conditionId,conditionKey,isOpen\n3000,look around,,2006,,0");
+        writeDefault("Hint.csv", "id,text,fileName,conditionId,conditionKey,isOpen\n" + hintRow);
     }
     std::string readSaved(const std::string& name) const { return eng::Files::readAll((writable_ / name).string()); }
 
