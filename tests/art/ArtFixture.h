@@ -12,6 +12,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -61,6 +62,19 @@ inline void walk(eng::Node* node, const std::string& path, NodeList& out) {
         out.emplace_back(p, child);
         walk(child, p, out);
     }
+}
+
+// The paths of the nodes that take touches, sorted, and a list sorted to
+// compare them with: a view's hotspots are a set, not an order.
+inline std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+inline std::vector<std::string> touchablePaths(const NodeList& nodes) {
+    std::vector<std::string> paths;
+    for (const auto& [path, node] : nodes)
+        if (touchable(node)) paths.push_back(path);
+    return sorted(paths);
 }
 
 // Whether a hotspot keeps a finger-sized square that none of the touchable

@@ -42,13 +42,7 @@ TEST_P(LockArtTest, OnlyTheInputsTakeTouchesEachWithAFingerPatch) {
     EXPECT_EQ(lock.front()->getContentSize().height, 736);
     NodeList nodes;
     walk(lock.front(), "", nodes);
-    std::vector<std::string> touched;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
-    std::vector<std::string> expected = view.hotspots;
-    std::sort(touched.begin(), touched.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(touched, expected);
+    EXPECT_EQ(touchablePaths(nodes), sorted(view.hotspots)) << view.file;
 
     auto apart = [&](const std::string& a, const std::string& b) {
         return std::any_of(view.apart.begin(), view.apart.end(), [&](const auto& p) {

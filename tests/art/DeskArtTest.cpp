@@ -75,13 +75,7 @@ TEST_P(DeskArtTest, NodesTouchesAndFingerPatches) {
         }
     }
 
-    std::vector<std::string> touched;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
-    std::vector<std::string> expected = view.hotspots;
-    std::sort(touched.begin(), touched.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(touched, expected) << view.file;
+    EXPECT_EQ(touchablePaths(nodes), sorted(view.hotspots)) << view.file;
 
     auto apart = [&](const std::string& a, const std::string& b) {
         return std::any_of(view.apart.begin(), view.apart.end(), [&](const auto& pair) {

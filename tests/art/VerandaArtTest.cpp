@@ -56,9 +56,7 @@ TEST_P(VerandaArtTest, NodesTouchesAndFingerPatches) {
     EXPECT_EQ(scene.front()->getContentSize().height, 736);
     NodeList nodes;
     walk(scene.front(), "", nodes);
-    std::vector<std::string> touched, expected;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
+    std::vector<std::string> expected;
     for (const Expected& e : view.nodes) {
         auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
         ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
@@ -71,9 +69,7 @@ TEST_P(VerandaArtTest, NodesTouchesAndFingerPatches) {
         EXPECT_EQ(node->getOpacity(), e.opacity) << e.path;
         if (e.touch) expected.push_back(e.path);
     }
-    std::sort(touched.begin(), touched.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(touched, expected) << view.file;
+    EXPECT_EQ(touchablePaths(nodes), sorted(expected)) << view.file;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!touchable(nodes[i].second)) continue;
         EXPECT_TRUE(hasFreePatch(nodes, i)) << view.file << ": " << nodes[i].first << " has no free finger patch";
