@@ -27,7 +27,8 @@ PLAQUE_Z = 0.72               # the plaques' middle, in the shelf's upper compar
 TILE = 0.046
 TILE_Z = PLAQUE_Z - 0.035
 SUSHI = (PLAQUE_Z + 0.05, 0.1)   # the emblem's height and width
-DOLL_SCALE = 0.62
+# The eaves' doll, brought down to the plaque's size (0.1 m).
+DOLL_SCALE = 0.39
 DOLL_Z = PLAQUE_Z - 0.02
 # The lanterns on the box's lid: their radius, where each stands across the
 # lid from its middle (three to a side, clear of the rope that ties the
