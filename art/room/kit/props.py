@@ -381,10 +381,14 @@ def hung_rain_doll(name, top, drop=0.12, upside_down=False, scale=1.0, parent=No
     head with a face and a skirt of cloth. Upright it asks for fine
     weather; hung upside down, head below its skirt, it asks for rain, so
     the two differ in outline as well as in the face's way up."""
-    start = _mark()
-    string = M.plain("doll string", (0.75, 0.15, 0.1), rough=0.7)
+    # The string is drawn where it hangs, in the parent's space: hung on the
+    # doll's rig it would be carried off by the rig's place and turn.
     x, y, z = top
-    tube(f"{name}.string", [(x, y, z), (x, y, z - drop * scale)], 0.003, string)
+    string = tube(f"{name}.string", [(x, y, z), (x, y, z - drop * scale)], 0.003,
+                  M.plain("doll string", (0.75, 0.15, 0.1), rough=0.7))
+    if parent is not None:
+        string.parent = parent
+    start = _mark()
     # The doll hangs from the tie at its neck when upright, from the hem's
     # middle when upside down; built round the tie, head up.
     rig = _rig(name, (x, y, z - drop * scale), 0, scale, parent)
