@@ -9,16 +9,13 @@ from ..kit import materials as M
 from ..kit import props as P
 from ..kit import stage
 from ..kit.shapes import box, brush_text, collect, cylinder, sphere
-from . import HALF
+from . import HALF, sliding_door
 from .shell import LINTEL_Z, wall
+from .sliding_door import DOOR, WINDOW
 
-# The sliding door stands at the left end and the alcove stops short of the
-# right one, where the arcade cabinet of the back wall stands in the corner.
-DOOR = (-1.8, -1.1, 0.05, 1.5)
-# Over the door, under the lintel: a window of four panes on the moonlit
-# night, a paper-cut figure on each (the old man, the rabbit, the princess
-# and the moon), dark against the paper.
-WINDOW = (-1.76, -1.14, 1.6, 1.9)
+# The sliding door (with the window over it) stands at the left end and
+# the alcove stops short of the right one, where the arcade cabinet of the
+# back wall stands in the corner.
 FUSUMA = (-0.95, 0.35, 0.05, LINTEL_Z)
 ALCOVE = (0.5, 1.35, 0.05, LINTEL_Z)
 ALCOVE_DEPTH = 0.55
@@ -74,14 +71,7 @@ def build(side):
         sphere("carrot leaves", 0.03, (x - 0.08, y - 0.39, z + 0.055), M.plain("leafy", (0.25, 0.6, 0.2)), scale=(1.2, 0.6, 0.6))
     with side.part("alcove_bonus"):
         P.small_rabbit("alcove bonus", (1.12, 2.32, 0.37), turn=-20, parent=side.frame)
-    with side.part("sliding_door"):
-        _sliding_door()
-    with side.part("window"):
-        _window()
-    with side.part("door_rabbit"):
-        P.rabbit("door rabbit", (-0.95, 1.5, 0.05), turn=25, scale=1.15, parent=side.frame)
-    with side.part("door_bonus"):
-        P.small_rabbit("door bonus", (-1.62, 1.75, 0.05), turn=20, parent=side.frame)
+    sliding_door.build(side)
     with side.part("princess_room"):
         _princess_room(side.frame)
     with side.part("princess_door"):
@@ -148,36 +138,6 @@ def _alcove():
     twig = M.plain("twig", (0.25, 0.15, 0.08))
     for k in range(3):
         cylinder("twig", 0.006, 0.45, (cx - 0.35 + (k - 1) * 0.05, back_y - 0.2, 0.6), twig, rotation=(0, (k - 1) * 18, 0))
-
-
-def _sliding_door():
-    x0, x1, z0, z1 = DOOR
-    cx = (x0 + x1) / 2
-    board = M.wood("itado", (0.36, 0.22, 0.12), (0.58, 0.4, 0.22), boards=0.175)
-    box("sliding door", (x1 - x0, 0.04, z1 - z0), (cx, HALF + 0.03, (z0 + z1) / 2), board, bevel=0.01)
-    for k in range(5):
-        box("door batten", (x1 - x0 - 0.04, 0.015, 0.03), (cx, HALF + 0.005, z0 + 0.15 + k * 0.28), M.wood("post"), bevel=0.005)
-    box("door handle", (0.03, 0.02, 0.16), (x1 - 0.06, HALF - 0.005, 0.95), M.plain("iron", (0.1, 0.1, 0.1), rough=0.4, metal=0.8), bevel=0.006)
-
-
-def _window():
-    x0, x1, z0, z1 = WINDOW
-    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
-    w, h = x1 - x0, z1 - z0
-    paper_y = HALF + 0.025
-    box("window paper", (w, 0.006, h), (cx, paper_y, cz), M.paper("window paper"), bevel=0.0)
-    frame = M.wood("post")
-    for x in (x0 - 0.02, x1 + 0.02):
-        box("window jamb", (0.04, 0.12, h + 0.08), (x, HALF + 0.03, cz), frame, bevel=0.008)
-    for z in (z0 - 0.02, z1 + 0.02):
-        box("window sill", (w + 0.08, 0.12, 0.04), (cx, HALF + 0.03, z), frame, bevel=0.008)
-    pane = w / 4
-    for k in range(1, 4):
-        box("window bar", (0.018, 0.02, h), (x0 + k * pane, paper_y - 0.016, cz), frame, bevel=0.004)
-    cut = M.plain("paper cut", (0.05, 0.04, 0.07), rough=0.8)
-    y = paper_y - 0.005
-    for k, figure in enumerate(E.PAPER_CUTS):
-        E.paper_cut(figure, (x0 + (k + 0.5) * pane, y, z0 + 0.03), cut)
 
 
 def _princess_room(frame):

@@ -8,8 +8,8 @@ room, so the two are built from one definition here:
   left in the soba bowl spell again;
 - `box_icon`: the four pictures a cell of the princess's box steps
   through, and `box_picture`: the four pictures over its cells;
-- `paper_cut`: the window's four paper-cut figures; the rice cooker wears
-  the old man again;
+- `paper_cut`: the window's four paper-cut figures, each named by
+  `PAPER_CUT_NAMES`; the rice cooker wears the old man again;
 - `nigiri`: a piece of sushi, over the tiles of the shelf's left lock,
   whose clue is the sushi on the low table.
 
@@ -206,6 +206,9 @@ def cutout(name, outline, at, mat, lift=0.0, thickness=0.002):
 
 # The window's four figures, left to right, as the paper cuts name them.
 PAPER_CUTS = ("okina", "usagi", "hime", "tsuki")
+# What the window writes under each figure: its character and its name.
+# The alcove's calligraphy is written in the same characters.
+PAPER_CUT_NAMES = {"okina": ("翁", "OKINA"), "usagi": ("兎", "USAGI"), "hime": ("姫", "HIME"), "tsuki": ("月", "TSUKI")}
 
 
 def paper_cut(kind, at, mat, scale=1.0):

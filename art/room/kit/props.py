@@ -414,9 +414,10 @@ def _rain_doll_body(name, hang):
          0.0028, ink)
 
 
-def mortar(name, location, scale=1.0, parent=None):
+def mortar(name, location, scale=1.0, mochi=True, parent=None):
     """A mochi mortar: a waisted log hollowed into a bowl, with two
-    lacquered hoops and the mochi in it. About 0.31 m tall at scale 1."""
+    lacquered hoops, and the mochi in it unless `mochi` is False (fill it
+    then with `mortar_rice` or `mortar_mochi`). About 0.31 m tall at scale 1."""
     start = _mark()
     rig = _rig(name, location, 0, scale, parent)
     usu = M.wood("mortar", (0.3, 0.16, 0.07), (0.55, 0.34, 0.16))
@@ -425,8 +426,39 @@ def mortar(name, location, scale=1.0, parent=None):
     hoop = M.lacquer("black lacquer", (0.03, 0.02, 0.02))
     for z, r in ((0.06, 0.162), (0.26, 0.161)):
         torus(f"{name}.hoop", r, 0.008, (0, 0, z), hoop)
-    sphere(f"{name}.mochi", 0.12, (0, 0, 0.29), M.plain("mochi", (0.97, 0.96, 0.92), rough=0.5, sheen=0.3),
-           scale=(1, 1, 0.42))
+    if mochi:
+        sphere(f"{name}.mochi", 0.12, (0, 0, 0.29), M.plain("mochi", (0.97, 0.96, 0.92), rough=0.5, sheen=0.3),
+               scale=(1, 1, 0.42))
+    return _hang(rig, start)
+
+
+def mortar_rice(name, location, scale=1.0, parent=None):
+    """Steamed rice heaped in the bowl of a mortar standing at `location`:
+    a mound of loose, glistening grains, each one seen, so that it reads as
+    rice beside the smooth pounded mochi."""
+    start = _mark()
+    rig = _rig(name, location, 0, scale, parent)
+    rice = M.plain("steamed rice", (0.93, 0.92, 0.86), rough=0.45, sheen=0.2)
+    sphere(f"{name}.mound", 0.125, (0, 0, 0.285), rice, scale=(1, 1, 0.5))
+    rng = random.Random(1013)
+    for k in range(140):
+        # Grains over the mound's upper surface, lying every which way.
+        a = rng.uniform(0, 2 * math.pi)
+        r = 0.125 * math.sqrt(rng.uniform(0, 0.92))
+        top = 0.285 + 0.0625 * math.sqrt(max(0.0, 1 - (r / 0.125) ** 2))
+        sphere(f"{name}.grain{k}", 0.011, (r * math.cos(a), r * math.sin(a), top + 0.003), rice, scale=(1, 0.5, 0.5),
+               rotation=(rng.uniform(-30, 30), rng.uniform(-40, 40), math.degrees(a) + rng.uniform(-90, 90)), segments=10)
+    return _hang(rig, start)
+
+
+def mortar_mochi(name, location, scale=1.0, parent=None):
+    """The rice pounded: one smooth, soft round of mochi filling the bowl
+    of a mortar standing at `location`, dusted at its edge."""
+    start = _mark()
+    rig = _rig(name, location, 0, scale, parent)
+    sphere(f"{name}.mochi", 0.13, (0, 0, 0.29), M.plain("mochi", (0.97, 0.96, 0.92), rough=0.5, sheen=0.3),
+           scale=(1, 1, 0.5))
+    torus(f"{name}.dust", 0.118, 0.012, (0, 0, 0.3), M.plain("kinako dust", (0.99, 0.99, 0.97), rough=0.95))
     return _hang(rig, start)
 
 
