@@ -208,26 +208,6 @@ def label_pattern(name, pattern, centre, size, ink):
         cylinder(f"{name}.ringdot", s * 0.1, 0.004, (x0, y, z0), ink, rotation=(90, 0, 0))
 
 
-def rain_doll(name, location, scale=1.0, parent=None):
-    """A rain doll of white cloth, 0.1 m tall at scale 1, about its own
-    middle: a round head with a drawn face, tied at the neck, the cloth
-    falling below in a bell. Hung head down it asks for rain."""
-    start = _mark()
-    rig = _rig(name, location, 0, scale, parent)
-    cloth = M.plain("doll cloth", (0.97, 0.96, 0.92), rough=0.85, sheen=0.4)
-    ink = M.plain("doll ink", (0.05, 0.04, 0.04), rough=0.6)
-    sphere(f"{name}.head", 0.026, (0, 0, 0.022), cloth)
-    lathe(f"{name}.skirt", [(0.0, -0.05), (0.03, -0.05), (0.034, -0.044), (0.026, -0.02), (0.011, -0.003), (0.0, 0.0)],
-          (0, 0, 0), cloth)
-    torus(f"{name}.tie", 0.011, 0.0028, (0, 0, -0.002), M.plain("doll tie", (0.85, 0.2, 0.12), rough=0.6))
-    for side in (-1, 1):
-        sphere(f"{name}.eye{side}", 0.0042, (side * 0.0095, -0.0245, 0.028), ink, scale=(1, 0.5, 1.2))
-    # A smile, so that a doll head down reads as turned over.
-    tube(f"{name}.smile", [(-0.009, -0.0245, 0.0155), (-0.004, -0.0258, 0.0118), (0.004, -0.0258, 0.0118),
-                           (0.009, -0.0245, 0.0155)], 0.0017, ink)
-    return _hang(rig, start)
-
-
 def lock_tile(name, location, size, parent=None):
     """A square glazed tile of a toggle lock, `size` across, standing face
     to -y: white, and glowing a little so that it stays white in the
