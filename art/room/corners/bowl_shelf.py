@@ -222,6 +222,10 @@ def target():
         cylinder(f"target ring {n}", ring_radius(n), 0.002, (x, y, z), M.plain(f"target ring {band}", RING_COLOURS[band], rough=0.6),
                  rotation=(90, 0, 0), bevel=0.0004, segments=72)
         ink = ink_dark if band in (0, 4) else ink_light
+        if n > 1:
+            # A fine line round each ring, so that the two of one colour
+            # can be told apart.
+            torus(f"target line {n}", ring_radius(n), 0.0004, (x, y - 0.0011, z), ink, rotation=(90, 0, 0))
         middle = (ring_radius(n) + (ring_radius(n + 1) if n < RINGS else 0)) / 2
         for s in ((-1, 1) if n < RINGS else (0,)):
             _number(f"target number {n}", n, (x + s * middle, y - 0.0012, z), size, ink)
