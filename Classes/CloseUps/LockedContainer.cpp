@@ -33,13 +33,17 @@ bool LockedContainer::init(const Design& design) {
 
 void LockedContainer::loadLayer() {
     auto* progress = PM::getInstance();
-    if (progress->isComplete(design_.lockSolved) && !progress->isComplete(design_.opened)) {
-        // Back from the lock just solved: it opens by itself.
-        progress->complateCondition(design_.opened);
-        runAction(eng::sequence({eng::delay(1), eng::call([this] { open(); })}));
-    }
+    openAfterLock(this, design_.lockSolved, design_.opened, [this] { open(); });
     open_->setVisible(progress->isComplete(design_.opened));
     input_->setVisible(!progress->isComplete(design_.lockSolved));
+}
+
+void LockedContainer::openAfterLock(eng::Node* layer, PM::ConditionType lockSolved, PM::ConditionType opened,
+                                    std::function<void()> open) {
+    auto* progress = PM::getInstance();
+    if (!progress->isComplete(lockSolved) || progress->isComplete(opened)) return;
+    progress->complateCondition(opened);
+    layer->runAction(eng::sequence({eng::delay(1), eng::call(std::move(open))}));
 }
 
 void LockedContainer::open() {

@@ -20,6 +20,13 @@ public:
     using ObjectLayer::close;
     void close();
 
+    // What every container held by a lock does when its close-up reloads:
+    // back from the lock just solved, it is marked opened and opens by
+    // itself a second later, on `layer`'s clock. Once only: nothing
+    // happens while the lock is unsolved, or after its follow-up has run.
+    static void openAfterLock(eng::Node* layer, ProgressManager::ConditionType lockSolved,
+                              ProgressManager::ConditionType opened, std::function<void()> open);
+
 protected:
     struct Design {
         std::string sceneFile;

@@ -332,9 +332,7 @@ class Exporter:
         with open(os.path.join(SCENES, self.view.name + ".csb"), "w") as f:
             json.dump({"version": 1, "root": root}, f, indent=1, ensure_ascii=False)
             f.write("\n")
-        with open(os.path.join(self.check_dir, "checks.json"), "w") as f:
-            json.dump({"scene": self.view.name + ".csb", "checks": checks}, f, indent=1)
-            f.write("\n")
+        self.write_checks({"scene": self.view.name + ".csb", "checks": checks})
         if self.final:
             with open(os.path.join(self.check_dir, "stamp"), "w") as f:
                 f.write(sources_hash(self.view.name) + "\n")
@@ -346,9 +344,18 @@ class Exporter:
         self.r.face(side.model, side.camera)
         os.makedirs(EXPANSIONS, exist_ok=True)
         save_jpeg(SideExport(self.r, self.backdrops, side, []).render_state(), os.path.join(EXPANSIONS, self.view.picture))
+        if self.view.facts:
+            self.write_checks({"picture": self.view.picture, "checks": []})
         if self.final:
             with open(os.path.join(self.check_dir, "stamp"), "w") as f:
                 f.write(sources_hash(self.view.name) + "\n")
+
+    def write_checks(self, content):
+        if self.view.facts:
+            content["facts"] = self.view.facts
+        with open(os.path.join(self.check_dir, "checks.json"), "w") as f:
+            json.dump(content, f, indent=1)
+            f.write("\n")
 
     def side(self, side, sprite_sizes, checks):
         self.r.face(side.model, side.camera)
@@ -398,6 +405,10 @@ class Exporter:
             return out
         if node.patch:
             return self.patch(ex, node, out, f"{self.prefix}_{ex.side.name}_{parents}{node.name}.png")
+        if node.emitter:
+            x0, y0, x1, y1 = ex.rect_of(node.over)
+            out.update(kind="particle", file=node.emitter, position=[(x0 + x1) / 2, stage.SIDE_SIZE[1] - (y0 + y1) / 2])
+            return out
         states = node.variants or ({f"{self.prefix}_{ex.side.name}_{parents}{node.name}.png": (node.show, node.hide)}
                                    if node.show or node.hide else {})
         hit = ex.rect_of(node.over) if node.over else None
@@ -415,7 +426,9 @@ class Exporter:
         crop = union(crop, hit)
         if crop is None:
             raise ValueError(f"{ex.side.name}/{node.name}: its state changes nothing the camera sees")
-        if node.touch:
+        if node.frame:
+            crop = _pinned(crop, node.frame, f"{ex.side.name}/{node.name}")
+        elif node.touch:
             crop = finger_sized(crop)
         for file, (rect, rgb, alpha) in rendered.items():
             canvas_rgb, canvas_a = _onto(crop, rect, rgb, alpha)
@@ -423,7 +436,7 @@ class Exporter:
             os.makedirs(folder, exist_ok=True)
             save_png(canvas_rgb, canvas_a, os.path.join(folder, file))
         ex.picture_rects[node.name] = crop
-        out.update(kind=node.kind or "image", file=next(iter(states)), **_place(crop))
+        out.update(kind=node.kind or "image", file=next(iter(states)), **_place(crop, node.anchor))
         if node.touch:
             out["touchEnabled"] = True
         _text(out, node)
@@ -527,10 +540,31 @@ def _placed(nodes):
             yield from _placed(n.children)
 
 
-def _place(rect):
-    """A rectangle in pixels from the top left as a node's place and size."""
+def _place(rect, anchor=(0, 0)):
+    """A rectangle in pixels from the top left as a node's place and size,
+    placed by its `anchor` point."""
     x0, y0, x1, y1 = rect
-    return {"anchor": [0, 0], "position": [x0, stage.SIDE_SIZE[1] - y1], "size": [x1 - x0, y1 - y0]}
+    ax, ay = anchor
+    return {"anchor": [ax, ay], "position": [x0 + ax * (x1 - x0), stage.SIDE_SIZE[1] - y1 + ay * (y1 - y0)],
+            "size": [x1 - x0, y1 - y0]}
+
+
+# How far a picture the code places by number may stray from its place.
+PIN_SLACK = 4
+
+
+def _pinned(crop, frame, name):
+    """The crop of a picture that the code places by number: exactly its
+    frame (x0, y0, x1, y1 in points from the bottom left). The model may
+    leave the picture short of an edge (it is padded with transparency)
+    but may not reach past one by more than a few points."""
+    height = stage.SIDE_SIZE[1]
+    fx0, fy0, fx1, fy1 = frame
+    want = (fx0, height - fy1, fx1, height - fy0)
+    over = max(want[0] - crop[0], want[1] - crop[1], crop[2] - want[2], crop[3] - want[3])
+    if over > PIN_SLACK:
+        raise ValueError(f"{name}: the model reaches {over} points past the frame {frame} (its picture spans {crop})")
+    return want
 
 
 def _onto(crop, rect, rgb, alpha):

@@ -1,6 +1,7 @@
 #include "CloseUps/Room/HomeLayer.h"
 
 #include "CloseUps/Balloon/Balloon.h"
+#include "CloseUps/BowlShelf/BowlView.h"
 #include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
 #include "CloseUps/LowTable/Table.h"
@@ -50,6 +51,7 @@ bool HomeLayer::init() {
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
     openOnTap<SlidingDoor>(dynamic_cast<Widget*>(find(RIGHT, Name::WINDOW)));
+    openOnTap<BowlView>(dynamic_cast<Widget*>(find(LEFT, Name::BOWL)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

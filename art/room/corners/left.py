@@ -1,20 +1,19 @@
 """The left: the table-tennis table and the rice cooker; the shelf with
 the bowl, its two sliding panels over the seal and the fan with a lock
-over each (corners/toggle_locks.py), and a far-off
-target; the toy truck's track above a recess barred by traffic cones."""
+over each, and the target with three arrows above it
+(corners/bowl_shelf.py); the toy truck's track above a recess barred by
+traffic cones."""
 from ..kit import emblems as E
 from ..kit import materials as M
 from ..kit import props as P
-from ..kit.shapes import box, brush_text, cylinder, lathe, sphere
-from . import HALF, toggle_locks
+from ..kit.shapes import box, brush_text, cylinder, sphere
+from . import HALF, bowl_shelf
 from .shell import wall
 
 # Kept clear of the corners: the desk of the front wall stands at the
 # right end; the table stands against the wall, clear of the bottles of
 # the back wall near the left end.
 RECESS = (0.75, 1.4, 0.05, 0.95)
-SHELF_X = 0.05
-SHELF_BACK_FACE = HALF - 0.035   # the face of the shelf's back board
 TRACK_Z = 1.15
 
 
@@ -22,30 +21,20 @@ def build(side):
     with side.part("base"):
         wall(side, [RECESS], colour=(0.73, 0.56, 0.37))
         _recess_inside()
-        _target()
+        bowl_shelf.target()
         _track_shelf()
         P.cushion("left cushion", (-0.5, 0.75, 0.05), turn=20, colour=(0.15, 0.35, 0.3), parent=side.frame)
     with side.part("tt_table"):
         _table()
     with side.part("ball"):
-        sphere("ping pong ball", 0.03, (-0.45, 1.55, 0.515), M.plain("ball white", (0.98, 0.96, 0.9), rough=0.3))
+        sphere("ping pong ball", 0.03, (-0.62, 1.55, 0.515), M.plain("ball white", (0.98, 0.96, 0.9), rough=0.3))
     with side.part("cooker"):
         _cooker("body")
     with side.part("cooker_lid"):
         _cooker("lid")
     with side.part("cooker_open"):
         _cooker("open")
-    with side.part("shelf"):
-        _shelf()
-        toggle_locks.shelf_plaques(SHELF_X, SHELF_BACK_FACE)
-    toggle_locks.build_shelf_faces(side, SHELF_X, SHELF_BACK_FACE)
-    with side.part("seal"):
-        _seal()
-    with side.part("fan"):
-        _fan()
-    for k, slid in ((1, False), (1, True), (2, False), (2, True)):
-        with side.part(f"panel{k}_{'open' if slid else 'shut'}"):
-            _shelf_panel(k, slid)
+    bowl_shelf.build(side)
     with side.part("truck"):
         _truck()
     with side.part("carrier_shut"):
@@ -70,16 +59,18 @@ def build(side):
 def _table():
     green = M.plain("table green", (0.05, 0.32, 0.22), rough=0.45)
     white = M.plain("line white", (0.95, 0.95, 0.92), rough=0.5)
-    x, y, z = -0.7, 1.62, 0.47
-    box("tt top", (1.0, 0.66, 0.04), (x, y, z), green, bevel=0.008)
-    box("tt line long", (0.98, 0.012, 0.002), (x, y, z + 0.021), white, bevel=0)
+    # Clear of the shelf at its right and of the cooker's stool at its left.
+    x, y, z = -0.84, 1.62, 0.47
+    length = 0.8
+    box("tt top", (length, 0.66, 0.04), (x, y, z), green, bevel=0.008)
+    box("tt line long", (length - 0.02, 0.012, 0.002), (x, y, z + 0.021), white, bevel=0)
     for s in (-1, 1):
-        box("tt edge", (1.0, 0.015, 0.003), (x, y + s * 0.32, z + 0.0215), white, bevel=0)
+        box("tt edge", (length, 0.015, 0.003), (x, y + s * 0.32, z + 0.0215), white, bevel=0)
     net = M.plain("net", (0.9, 0.9, 0.9), rough=0.8)
     box("tt net", (0.015, 0.7, 0.08), (x, y, z + 0.06), net, bevel=0.003)
     for sx in (-1, 1):
         for sy in (-1, 1):
-            box("tt leg", (0.04, 0.04, z), (x + sx * 0.43, y + sy * 0.26, z / 2), M.plain("leg", (0.15, 0.15, 0.15), metal=0.6), bevel=0.008)
+            box("tt leg", (0.04, 0.04, z), (x + sx * (length / 2 - 0.07), y + sy * 0.26, z / 2), M.plain("leg", (0.15, 0.15, 0.15), metal=0.6), bevel=0.008)
 
 
 COOKER = (-1.45, 1.75)          # x, y of the rice cooker's middle, on its stool
@@ -122,55 +113,14 @@ def _cooker(part):
             sphere("steam", 0.05 + k * 0.01, (x + (k - 1) * 0.03, y, z1 + 0.06 + k * 0.08), steam, scale=(1, 1, 0.7))
 
 
-def _shelf():
-    wood = M.wood("shelf", (0.36, 0.2, 0.09), (0.6, 0.38, 0.18))
-    x = SHELF_X
-    box("shelf back", (0.9, 0.03, 0.9), (x, HALF - 0.02, 0.5), wood, bevel=0.006)
-    for s in (-1, 1):
-        box("shelf side", (0.04, 0.36, 0.9), (x + s * 0.43, HALF - 0.18, 0.5), wood, bevel=0.008)
-    for z in (0.07, 0.52, 0.93):
-        box("shelf board", (0.9, 0.36, 0.04), (x, HALF - 0.18, z), wood, bevel=0.008)
-    box("shelf divider", (0.03, 0.34, 0.43), (x, HALF - 0.18, 0.3), wood, bevel=0.005)
-    for s in (-1, 1):
-        box("panel track", (0.84, 0.06, 0.02), (x, HALF - 0.34, 0.095 + (0.41 if s > 0 else 0)), wood, bevel=0.004)
-    bowl = M.plain("bowl glaze", (0.2, 0.3, 0.55), rough=0.25, clearcoat=0.6)
-    profile = [(0.0, 0.0), (0.04, 0.0), (0.06, 0.015), (0.1, 0.07), (0.095, 0.075), (0.055, 0.025), (0.0, 0.02)]
-    lathe("bowl", profile, (x + 0.15, HALF - 0.18, 0.95), bowl)
-    cylinder("bowl coin", 0.025, 0.005, (x + 0.15, HALF - 0.18, 0.975), M.brass())
-    cylinder("shelf jar", 0.06, 0.14, (x - 0.22, HALF - 0.2, 1.02), M.plain("jar", (0.55, 0.35, 0.2), rough=0.4), radius2=0.045)
 
 
-def _seal():
-    x = SHELF_X - 0.2
-    cylinder("seal", 0.03, 0.12, (x, HALF - 0.2, 0.15), M.plain("seal stone", (0.85, 0.75, 0.55), rough=0.4))
-    cylinder("seal pad", 0.05, 0.02, (x + 0.09, HALF - 0.2, 0.1), M.plain("seal red", (0.8, 0.1, 0.08)))
 
 
-def _fan():
-    x = SHELF_X + 0.2
-    paper = M.plain("fan paper", (0.95, 0.6, 0.2), rough=0.7)
-    cylinder("fan face", 0.12, 0.008, (x, HALF - 0.12, 0.25), paper, rotation=(80, 0, 0), bevel=0.002)
-    box("fan handle", (0.02, 0.015, 0.14), (x, HALF - 0.14, 0.12), M.plain("bamboo", (0.8, 0.65, 0.38)), rotation=(-10, 0, 0), bevel=0.004)
 
 
-def _shelf_panel(k, slid):
-    """Panel 1 covers the seal's side and slides right, behind panel 2;
-    panel 2 covers the fan's side and slides left, in front."""
-    x = SHELF_X + (-0.2 if k == 1 else 0.2)
-    if slid:
-        x += 0.4 if k == 1 else -0.4
-    y = HALF - 0.34 - (0.0 if k == 1 else 0.03)
-    face = M.paper("panel paper", (0.9, 0.83, 0.66), glow=0.05, behind=(1.0, 0.78, 0.5))
-    P.sliding_panel(f"shelf panel {k}", (x, y, 0.09), (0.4, 0.022, 0.42), M.lacquer("panel frame", (0.1, 0.05, 0.03)), face)
 
 
-def _target():
-    """The far-off target, high on the wall: rings of red and white."""
-    x, z = SHELF_X + 0.05, 1.62
-    for k, c in enumerate(((0.95, 0.95, 0.92), (0.75, 0.1, 0.08), (0.95, 0.95, 0.92), (0.75, 0.1, 0.08))):
-        r = 0.16 - k * 0.04
-        cylinder(f"target ring {k}", r, 0.02, (x, HALF - 0.01 - k * 0.006, z), M.plain(f"target {k % 2}", c, rough=0.6),
-                 rotation=(90, 0, 0), bevel=0.003)
 
 
 def _track_shelf():

@@ -27,9 +27,10 @@ PLAQUE_Z = 0.72               # the plaques' middle, in the shelf's upper compar
 TILE = 0.046
 TILE_Z = PLAQUE_Z - 0.035
 SUSHI = (PLAQUE_Z + 0.05, 0.1)   # the emblem's height and width
-# The eaves' doll, brought down to the plaque's size (0.1 m).
-DOLL_SCALE = 0.39
-DOLL_Z = PLAQUE_Z - 0.02
+# The veranda's rain doll, small, on a short string from its pin.
+DOLL_SCALE = 0.36
+DOLL_DROP = 0.012
+DOLL_TOP = PLAQUE_Z + 0.01
 # The lanterns on the box's lid: their radius, where each stands across the
 # lid from its middle (three to a side, clear of the rope that ties the
 # lid), and how far in front of the lid's middle their row stands (clear
@@ -67,8 +68,8 @@ def shelf_plaques(shelf_x, back_face_y):
     face_y = back_face_y - 0.003 - PLAQUE[1]
     wood = M.wood("lock plaque", (0.45, 0.28, 0.13), (0.7, 0.5, 0.28))
     dark = M.plain("lock socket", (0.1, 0.06, 0.03), rough=0.8)
-    for cx in (left, right):
-        box("lock plaque", PLAQUE, (cx, back_face_y - 0.003 - PLAQUE[1] / 2, PLAQUE_Z), wood, bevel=0.004)
+    for cx, which in ((left, "left"), (right, "right")):
+        box(f"lock plaque {which}", PLAQUE, (cx, back_face_y - 0.003 - PLAQUE[1] / 2, PLAQUE_Z), wood, bevel=0.004)
     # The tiles' sockets, and the piece of sushi whose wasabi they tell.
     for k in INPUTS:
         box("tile socket", (TILE + 0.008, 0.002, TILE + 0.008), (_input_x(left, k), face_y - 0.001, TILE_Z), dark, bevel=0.001)
@@ -79,7 +80,7 @@ def shelf_plaques(shelf_x, back_face_y):
     box("lock eaves", (PLAQUE[0] + 0.02, 0.03, 0.014), (right, face_y - 0.012, PLAQUE_Z + PLAQUE[2] / 2 - 0.02), eaves,
         rotation=(-12, 0, 0), bevel=0.003)
     for k in INPUTS:
-        cylinder("doll pin", 0.006, 0.006, (_input_x(right, k), face_y - 0.003, DOLL_Z), M.brass(), rotation=(90, 0, 0),
+        cylinder("doll pin", 0.006, 0.006, (_input_x(right, k), face_y - 0.003, DOLL_TOP), M.brass(), rotation=(90, 0, 0),
                  bevel=0.001)
 
 
@@ -96,11 +97,12 @@ def build_shelf_faces(side, shelf_x, back_face_y):
         with side.part(shelf_tile(k)):
             P.lock_tile(f"shelf tile {k}", (_input_x(left, k), face_y - 0.008, TILE_Z), TILE, parent=side.frame)
         with side.part(shelf_doll(k)):
-            P.rain_doll(f"shelf doll {k}", (_input_x(right, k), face_y - 0.03, DOLL_Z), DOLL_SCALE, parent=side.frame)
+            P.rain_doll(f"shelf doll {k}", (_input_x(right, k), face_y - 0.03, DOLL_TOP), drop=DOLL_DROP, scale=DOLL_SCALE,
+                        parent=side.frame)
     with side.part("lock_tile"):
         P.lock_tile("lock tile", (0, 0, 0.5), TILE, parent=side.frame)
     with side.part("rain_doll"):
-        P.rain_doll("rain doll", (0, 0, 0.5), DOLL_SCALE, parent=side.frame)
+        P.rain_doll("rain doll", (0, 0, 0.5), drop=DOLL_DROP, scale=DOLL_SCALE, parent=side.frame)
 
 
 def lid_lanterns(box_xy, opened):

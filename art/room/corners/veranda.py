@@ -104,7 +104,7 @@ def _eaves(side):
     for x in (0.12, 2.02):
         tube("doll pole cord", [(x, DOLL_LINE, EAVES_Z - 0.01), (x, DOLL_LINE, pole_z)], 0.004, M.plain("cord", (0.1, 0.08, 0.06)))
     for k, (x, down) in enumerate(zip(DOLL_X, DOLLS_UPSIDE_DOWN), start=1):
-        P.hung_rain_doll(f"rain doll {k}", (x, DOLL_LINE, pole_z - 0.012), drop=0.14 + 0.02 * (k % 2), upside_down=down,
+        P.rain_doll(f"rain doll {k}", (x, DOLL_LINE, pole_z - 0.012), drop=0.14 + 0.02 * (k % 2), upside_down=down,
                     scale=1.8)
     # A lamp under the eaves, out of sight above the shutters' lintel,
     # that lights the dolls' faces.

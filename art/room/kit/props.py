@@ -208,16 +208,6 @@ def label_pattern(name, pattern, centre, size, ink):
         cylinder(f"{name}.ringdot", s * 0.1, 0.004, (x0, y, z0), ink, rotation=(90, 0, 0))
 
 
-def rain_doll(name, location, scale=1.0, parent=None):
-    """The rain doll of the eaves, 0.16 m tall at scale 1, about its own
-    middle (the tie at its neck), for a doll that turns where it stands:
-    the bowl shelf's lock shows the eaves' dolls again on pins."""
-    start = _mark()
-    rig = _rig(name, location, 0, scale, parent)
-    _rain_doll_body(name, 0.0)
-    return _hang(rig, start)
-
-
 def lock_tile(name, location, size, parent=None):
     """A square glazed tile of a toggle lock, `size` across, standing face
     to -y: white, and glowing a little so that it stays white in the
@@ -376,18 +366,20 @@ def carrot(name, location=(0, 0, 0), rotation=(0, 0, 0), scale=1.0, parent=None)
     return _hang(rig, start)
 
 
-def hung_rain_doll(name, top, drop=0.12, upside_down=False, scale=1.0, parent=None):
+def rain_doll(name, top, drop=0.12, upside_down=False, scale=1.0, parent=None):
     """A paper-and-cloth rain doll hung on a string from `top`: a round
     head with a face and a skirt of cloth. Upright it asks for fine
     weather; hung upside down, head below its skirt, it asks for rain, so
     the two differ in outline as well as in the face's way up."""
+    cloth = M.plain("doll cloth", (0.96, 0.95, 0.92), rough=0.85, sheen=0.4)
+    ink = M.plain("doll ink", (0.06, 0.05, 0.05), rough=0.6)
+    string = M.plain("doll string", (0.75, 0.15, 0.1), rough=0.7)
     # The string is drawn where it hangs, in the parent's space: hung on the
     # doll's rig it would be carried off by the rig's place and turn.
     x, y, z = top
-    string = tube(f"{name}.string", [(x, y, z), (x, y, z - drop * scale)], 0.003,
-                  M.plain("doll string", (0.75, 0.15, 0.1), rough=0.7))
+    cord = tube(f"{name}.string", [(x, y, z), (x, y, z - drop * scale)], 0.003, string)
     if parent is not None:
-        string.parent = parent
+        cord.parent = parent
     start = _mark()
     # The doll hangs from the tie at its neck when upright, from the hem's
     # middle when upside down; built round the tie, head up.
@@ -395,23 +387,16 @@ def hung_rain_doll(name, top, drop=0.12, upside_down=False, scale=1.0, parent=No
     rig.rotation_euler[1] = math.pi if upside_down else 0.0
     # The neck: below the string's end by the head when upright; above it
     # by the skirt when the doll is turned over, so that its hem hangs there.
-    _rain_doll_body(name, 0.08 if upside_down else -0.08)
-    return _hang(rig, start)
-
-
-def _rain_doll_body(name, hang):
-    """The doll itself, head up, its tie at height `hang`."""
-    cloth = M.plain("doll cloth", (0.96, 0.95, 0.92), rough=0.85, sheen=0.4)
-    ink = M.plain("doll ink", (0.06, 0.05, 0.05), rough=0.6)
-    tie = M.plain("doll string", (0.75, 0.15, 0.1), rough=0.7)
+    hang = 0.08 if upside_down else -0.08
     sphere(f"{name}.head", 0.045, (0, 0, hang + 0.035), cloth)
     lathe(f"{name}.skirt", [(0, -0.005), (0.018, -0.005), (0.035, -0.03), (0.05, -0.065), (0.054, -0.08),
                             (0.0, -0.076)], (0, 0, hang + 0.0), cloth)
-    torus(f"{name}.tie", 0.017, 0.004, (0, 0, hang - 0.004), tie)
+    torus(f"{name}.tie", 0.017, 0.004, (0, 0, hang - 0.004), string)
     for side in (-1, 1):
         sphere(f"{name}.eye{side}", 0.0065, (side * 0.016, -0.041, hang + 0.045), ink, scale=(1, 0.5, 1.2))
     tube(f"{name}.smile", [(-0.014, -0.042, hang + 0.024), (0.0, -0.045, hang + 0.017), (0.014, -0.042, hang + 0.024)],
          0.0028, ink)
+    return _hang(rig, start)
 
 
 def mortar(name, location, scale=1.0, mochi=True, parent=None):

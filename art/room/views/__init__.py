@@ -37,6 +37,13 @@ class Node:
     patch: a piece of the backdrop itself, cut to the rectangle of `over`,
     drawn over the nodes before it: the wall beside an opening, for what
     the code slides into it (screens sliding open into the wall).
+    frame: for a picture the code moves to fixed places (the shelf's
+    panels), the rectangle (x0, y0, x1, y1) in points from the bottom left
+    where it stands at the start; its picture is cut or padded to exactly
+    that, and a model that strays from it by more than a few points is
+    refused. `anchor` is then the point of it that the scene file places.
+    emitter: a particle emitter of that .plist file at the middle of the
+    rectangle of `over` (a sparkle on a coin).
     """
     name: str
     show: list = field(default_factory=list)
@@ -56,6 +63,9 @@ class Node:
     colour: tuple = None
     slides: bool = False
     patch: bool = False
+    frame: tuple = None
+    anchor: tuple = (0, 0)
+    emitter: str = None
 
 
 @dataclass
@@ -144,9 +154,13 @@ class Side:
 class View:
     """picture: the view is one zoomed picture that the code opens by its
     file name (in res/ObjectLayers/Expansions), not a scene file: only its
-    one side's backdrop is written, under that name."""
+    one side's backdrop is written, under that name.
+    facts: what the picture tells the player, read from the model (the
+    ring each arrow struck), written beside the checks for the tests to
+    hold against the code's answers."""
     name: str
     size: tuple
     sides: list
     sprites: list = field(default_factory=list)
     picture: str = None
+    facts: dict = field(default_factory=dict)
