@@ -5,7 +5,7 @@ channel that holds up to four buns.
 Each counter "1" to "4" is a touch panel over its channel; its marks "1"
 to "4" are its buns, bottom up, which the code shows for the count.
 """
-from ..corners.back import door_bun
+from ..corners.meat_bun import door_bun
 from . import Camera, Check, Node, Side, View
 
 # Level with the door, which sits high on the cupboard: the roped box on
