@@ -4,6 +4,7 @@
 #include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
 #include "CloseUps/LowTable/Table.h"
+#include "CloseUps/MeatBun/MeatBunView.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Veranda/RimSide.h"
@@ -48,6 +49,7 @@ bool HomeLayer::init() {
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
+    openOnTap<MeatBunView>(dynamic_cast<Widget*>(find(BACK, Name::BOX)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

@@ -9,6 +9,7 @@ the nodes that the room's rules show then.
 from ..corners.low_table import FISH_PARTS
 from . import Check, Node, Placed, Side, Sprite, View
 from ..corners.back import START_ORDER
+from ..corners.meat_bun import CUSHION_PARTS
 from ..corners.toggle_locks import SHELF_FACES
 from .drawer import grid, grid_paths
 from .fusuma import BOTTLE_SPRITES
@@ -66,7 +67,7 @@ def _drawers(mask, first, second):
              "{}_{}".format(second, "open" if mask & 2 else "shut")], [])
 
 
-BACK = Side("back", 1280, backdrop=["cabinet", "bun_corner", "roped_box", "lid_roped", "exit_door", "screens_shut"], nodes=[
+BACK = Side("back", 1280, backdrop=["cabinet", "bun_corner", "roped_box", "lid_roped", *CUSHION_PARTS, "exit_door", "screens_shut"], nodes=[
     Node("door", over=["exit_door"], touch=True),
     Node("open", show=["screens_open"], hide=["screens_shut"], visible=False),
     Node("item", show=["racket"], after=["open"], visible=False),
