@@ -133,7 +133,11 @@ TEST_F(AlcoveTest, TheAnswerOpensTheDrawerOnlyWhenWrittenAfterTheRopeIsCut) {
     ASSERT_NE(room, nullptr);
     room->switchThePoint(ObjectLayer::RIGHT);
     seconds(0.3);
-    tapOn(room, "open");
+    eng::Node* alcove = room->getPoints()[1]->getChildByName("open");  // on the right side
+    ASSERT_NE(alcove, nullptr);
+    EXPECT_EQ(alcove->getOpacity(), 0) << "the drawer is shut: its picture is transparent, yet tappable";
+    tap(centreOf(alcove));
+    seconds(0.3);
     ASSERT_TRUE(onTop<ShujiView>()) << "the alcove opens from the room's right side";
     auto* view = top();
     EXPECT_EQ(node(view, "rabbit")->getOpacity(), 0);

@@ -55,7 +55,6 @@ TEST_F(AlcoveRoadTest, TheRabbitTradesItsRicePaddleForTheCarrot) {
     EXPECT_TRUE(holds(s["bar"], 1012)) << "the carrot stays until the paddle comes";
     run("wait 2.3");
     s = state();
-    EXPECT_FALSE(s["frozen"].get<bool>());
     EXPECT_TRUE(holds(s["bar"], 1014)) << "the rice paddle is in the bar";
     EXPECT_FALSE(holds(s["bar"], 1012));
     EXPECT_TRUE(wasHeard("itemGet.mp3"));

@@ -29,9 +29,9 @@ CHEST_TOP = 0.4
 # The four papers over the chest, "1" to "4" from the left, and the
 # characters the calligraphy writes on them in turn (picture code, file).
 PAPER = (0.125, 0.32)            # across, tall
-MOUNT = 0.014                    # the mount's border round a paper
+MOUNT = 0.012                    # the mount's border round a paper
 PAPER_Z = 0.7                    # their middle
-PAPER_PITCH = 0.15
+PAPER_PITCH = 0.165
 CHARACTERS = {"no": "", "hime": "姫", "okina": "翁", "tsuki": "月", "usagi": "兎"}
 SHEETS = [f"shuji_sheet_{kind}" for kind in CHARACTERS]     # each sheet alone, at paper 1, to render head-on
 SHEET_FILES = [f"shuji_{kind}.png" for kind in CHARACTERS]
@@ -43,7 +43,7 @@ INKSTONE = (0.72, 2.36, CHEST_TOP)
 BRUSH_TIP = (1.0, 2.31, CHEST_TOP + 0.021)
 
 # In the open drawer: the rabbit on its cushion at the left, the bowl at the right.
-RABBIT = (0.8, 2.1, 0.253)
+RABBIT = (0.8, 2.13, 0.253)
 RABBIT_TURN, RABBIT_SCALE = 8, 0.7
 BOWL = (1.04, 2.11, 0.228)
 
@@ -162,10 +162,10 @@ def _soba_rabbit(side, prefix):
 
 
 def _paddle_place():
-    """The paddle upright in the rabbit's paws, its blade above its head's
-    right side."""
+    """The paddle upright in the rabbit's paw, its blade beside its head,
+    clear of its face."""
     x, y, z = RABBIT
-    return (x + 0.045, y - 0.06, z + 0.005), (0, 14, RABBIT_TURN)
+    return (x + 0.075, y - 0.05, z + 0.005), (0, 18, RABBIT_TURN)
 
 
 def _alcove():

@@ -10,7 +10,7 @@ where the rabbit's cell picture is embroidered: it opens that close.
 code; "bonus" the little rabbit on the chest, after the first escape."""
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("right", location=(0.93, 1.5, 0.86), target=(0.93, 2.08, 0.26), lens=36)
+CAMERA = Camera("right", location=(0.93, 1.58, 0.92), target=(0.93, 2.1, 0.26), lens=38)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["alcove", "alcove_drawer_out", "shuji_brush", "soba_bowl", "soba_full"],
              nodes=[

@@ -10,7 +10,7 @@ The sheets are rendered here, head-on, for this view and ShujiView."""
 from ..corners.alcove import SHEETS, SHEET_FILES, SLOTS
 from . import Camera, Check, Node, Placed, Side, Sprite, View
 
-CAMERA = Camera("right", location=(0.92, 1.62, 0.74), target=(0.92, 2.5, 0.6), lens=46)
+CAMERA = Camera("right", location=(0.92, 1.62, 0.74), target=(0.92, 2.5, 0.6), lens=42)
 PAPERS = [str(k) for k in range(1, 5)]
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["alcove", *SLOTS], nodes=[

@@ -12,7 +12,7 @@ from ..corners.alcove import SHEET_FILES, SLOTS
 from . import Camera, Check, Node, Placed, Side, View
 from .shuji import SPRITES
 
-CAMERA = Camera("right", location=(0.93, 1.0, 1.02), target=(0.93, 2.3, 0.52), lens=40)
+CAMERA = Camera("right", location=(0.93, 1.15, 0.98), target=(0.93, 2.3, 0.54), lens=50)
 PAPERS = [str(k) for k in range(1, 5)]
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["alcove", *SLOTS, "alcove_drawer_in", "shuji_brush"], nodes=[
