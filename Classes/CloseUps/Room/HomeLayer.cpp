@@ -1,5 +1,6 @@
 #include "CloseUps/Room/HomeLayer.h"
 
+#include "CloseUps/Alcove/ShujiView.h"
 #include "CloseUps/Balloon/Balloon.h"
 #include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
@@ -50,6 +51,7 @@ bool HomeLayer::init() {
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
     openOnTap<MeatBunView>(dynamic_cast<Widget*>(find(BACK, Name::BOX)));
+    openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
