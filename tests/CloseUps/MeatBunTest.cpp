@@ -9,6 +9,7 @@
 #include "CloseUps/MeatBun/Rope.h"
 #include "CloseUps/Panels/BoxMeatBunInput.h"
 #include "CloseUps/Panels/PanelEntries.h"
+#include "CloseUps/Panels/Shuji.h"
 #include "CloseUps/Panels/SmallDoorInput.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -223,6 +224,38 @@ TEST_F(MeatBunTest, OnlyTheCutterCutsTheRopeAndTheBoxThenOffersItsLock) {
     tapOn(box, "input");
     EXPECT_TRUE(onTop<BoxMeatBunInput>()) << "the lantern lock, reached now";
 }
+
+// The cut wipes a calligraphy written right before its clue came down,
+// and leaves any other entry as it was.
+struct Calligraphy {
+    const char* name;
+    std::vector<int> before, after;
+};
+
+void PrintTo(const Calligraphy& c, std::ostream* out) { *out << c.name; }
+
+class RopeAndCalligraphy : public MeatBunTest, public ::testing::WithParamInterface<Calligraphy> {};
+
+TEST_P(RopeAndCalligraphy, TheCutResetsTheCalligraphyOnlyWhenItReadsTheAnswer) {
+    game = startPlay({IM::CUTTER});
+    Shuji::currentFileNames = GetParam().before;
+    auto* box = open<BoxMeatBun>();
+    tapOn(box, "obj");
+    ASSERT_TRUE(onTop<Rope>());
+    select(IM::CUTTER);
+    tap({320, 400});
+    seconds(0.1);
+    ASSERT_TRUE(PM::getInstance()->isComplete(PM::ROPE_CUT));
+    EXPECT_EQ(Shuji::currentFileNames, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MeatBun, RopeAndCalligraphy,
+    ::testing::Values(Calligraphy{"TheAnswer", Shuji::CORRECT_FILENAMES, Shuji::DEFAULT_FILENAMES},
+                      Calligraphy{"OneCharacterOff", {2, 4, 1, 1}, {2, 4, 1, 1}},
+                      Calligraphy{"TheAnswerTurnedRound", {3, 1, 4, 2}, {3, 1, 4, 2}},
+                      Calligraphy{"Blank", Shuji::DEFAULT_FILENAMES, Shuji::DEFAULT_FILENAMES}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeatBunTest, AfterTheEscapeTheLidLiftsOnTheRabbitAndNotTheScrewdriver) {
     game = startPlay({}, {PM::ROPE_CUT, PM::BOX_MEAT_BUN_INPUT_SOLVED, PM::BOX_MEAT_BUN_OPENED, PM::GAME_CLEARED});

@@ -1,5 +1,6 @@
 #include "CloseUps/MeatBun/Rope.h"
 
+#include "CloseUps/Panels/Shuji.h"
 #include "Common/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
@@ -32,6 +33,9 @@ void Rope::cut() {
     sounds->soundEffect(SoundManager::fileName::SCISSORS, 1.0f, 1.0f);
     sounds->soundEffect(SoundManager::fileName::GREATE, 1.0f, 2.5f);
     part(ObjectConstants::ObjectName::OBJ)->runAction(fadeIn(1));
+    // The calligraphy opens only to an answer written once its clue, the
+    // cloth, has come down: one written before is wiped.
+    Shuji::forgetEarlyAnswer();
     close();
 }
 
