@@ -163,7 +163,8 @@ def _steamer(open_tier):
     slats = M.plain("bamboo slats", (0.62, 0.48, 0.26), rough=0.8)
     band = M.plain("bamboo band", (0.55, 0.4, 0.2), rough=0.6)
     ink = M.plain("matt ink", (0.03, 0.025, 0.02), rough=0.95)
-    bun = M.plain("bun", (0.97, 0.94, 0.86), rough=0.6, sheen=0.3)
+    bun = M.plain("steamed bun", (0.9, 0.85, 0.74), rough=0.7, sheen=0.2)
+    tag = M.plain("tier tag", (0.93, 0.9, 0.82), rough=0.9)
     top = 4 if open_tier is None else open_tier
     for k in range(1, top + 1):
         zb = height + 0.01 + (k - 1) * TIER_PITCH
@@ -171,8 +172,10 @@ def _steamer(open_tier):
                                     (0.147, zb + 0.006)], (cx, y, 0), bamboo, segments=48)
         torus(f"steamer tier {k} band", 0.161, 0.004, (cx, y, zb + TIER_H - 0.012), band)
         cylinder(f"steamer tier {k} floor", 0.146, 0.006, (cx, y, zb + 0.01), slats, bevel=0.002)
-        # Numbered bottom up, large on the front, as the small door's counters are.
-        brush_text(f"steamer tier {k} numeral", NUMERALS[k - 1], (cx, y - 0.1625, zb + TIER_H / 2 - 0.004), 0.05, ink, depth=0.001)
+        # Numbered bottom up, as the small door's counters are, large on a
+        # paper tag on the front, to be read from across the room.
+        box(f"steamer tier {k} tag", (0.075, 0.004, 0.062), (cx, y - 0.1615, zb + TIER_H / 2), tag, bevel=0.0015)
+        brush_text(f"steamer tier {k} numeral", NUMERALS[k - 1], (cx, y - 0.1662, zb + TIER_H / 2 - 0.002), 0.066, ink, depth=0.001)
         for n, (dx, dy) in enumerate(_bun_places(TIERS[k - 1])):
             bx, by, bz = cx + dx, y + dy, zb + 0.013 + BUN_R * 0.7
             sphere(f"steamer bun {k}.{n}", BUN_R, (bx, by, bz), bun, scale=(1, 1, 0.7))
@@ -215,21 +218,22 @@ def _cushion(i, lifted):
     x, y = cushion_x(i), CUSHION_Y
     s = CUSHION_SIZE
     if lifted:
-        hinge = empty(f"cushion {i} hinge", (x, y - s / 2 - 0.085, MAT_TOP + 0.03), (15, 0, 0))
+        hinge = empty(f"cushion {i} hinge", (x, y - s / 2 - 0.12, MAT_TOP + 0.035), (20, 0, 0))
     else:
         hinge = empty(f"cushion {i} hinge", (x, y - s / 2, MAT_TOP))
     start = len(_current[-1])
     box(f"bun cushion {i}", (s, s, 0.034), (0, s / 2, 0.018), M.plain("cushion cloth", (0.9, 0.86, 0.75), rough=0.85, sheen=0.5),
         bevel=0.012)
     pattern = empty(f"cushion {i} pattern", (0, s / 2, 0.036), (-90, 0, 0))
+    pattern.parent = hinge
     marks = len(_current[-1])
     P.label_pattern(f"bun cushion {i} pattern", CUSHIONS[i - 1][0], (0, 0, 0), 0.085, M.plain("cloth ink", (0.2, 0.22, 0.45), rough=0.7))
     parent_all(_current[-1][marks:], pattern)
     parent_all(_current[-1][start:], hinge)
     if lifted:
-        box(f"bun cushion {i} slip", (0.1, 0.1, 0.002), (x, y, MAT_TOP + 0.002), M.plain("slip paper", (0.95, 0.93, 0.86), rough=0.9),
+        box(f"bun cushion {i} slip", (0.11, 0.11, 0.002), (x, y + 0.03, MAT_TOP + 0.002), M.plain("slip paper", (0.95, 0.93, 0.86), rough=0.9),
             bevel=0.0008)
-        brush_text(f"bun cushion {i} character", CUSHIONS[i - 1][1], (x, y, MAT_TOP + 0.0032), 0.078,
+        brush_text(f"bun cushion {i} character", CUSHIONS[i - 1][1], (x, y + 0.03, MAT_TOP + 0.0032), 0.09,
                    M.plain("slip ink", (0.03, 0.025, 0.02), rough=0.9), depth=0.0008, rotation=(0, 0, 0))
 
 

@@ -15,7 +15,7 @@ from . import Camera, Check, Node, Side, View
 # Kneeling before the cushions and looking down on them and the box; the
 # small door behind the box, whose buns change in play, stays above the
 # picture.
-CAMERA = Camera("back", location=(-0.72, 0.62, 1.05), target=(-0.72, 1.16, 0.05), lens=40)
+CAMERA = Camera("back", location=(-0.72, 0.62, 0.98), target=(-0.72, 1.18, 0.05), lens=46)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["bun_corner", "roped_box", "lid_roped", *CUSHION_PARTS, "exit_door"], nodes=[
     *[Node(f"cushion{i}", over=[cushion_part(i)], touch=True, tag=i) for i in range(1, 5)],

@@ -9,7 +9,7 @@ from . import Camera, Check, Node, Side, View
 
 # Standing over the cupboard, looking down into the steamer: the small door
 # below it, whose buns change in play, stays under the picture.
-CAMERA = Camera("back", location=(-0.75, 1.12, 1.62), target=(-0.75, 1.78, 0.97), lens=52)
+CAMERA = Camera("back", location=(-0.75, 1.25, 1.45), target=(-0.75, 1.79, 0.88), lens=50)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["bun_cupboard", "small_door_shut", "steamer", "roped_box", "lid_roped",
                                                   *CUSHION_PARTS, "exit_door"], nodes=[

@@ -8,7 +8,7 @@ from . import Camera, Check, Node, Side, View
 
 # Bent over the box, close on its lid; the small door behind it stays above
 # the picture.
-CAMERA = Camera("back", location=(-0.72, 1.0, 0.72), target=(-0.72, 1.4, 0.16), lens=44)
+CAMERA = Camera("back", location=(-0.72, 1.0, 0.62), target=(-0.72, 1.4, 0.12), lens=46)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["bun_corner", "roped_box", "lid_roped", *CUSHION_PARTS, "exit_door"], nodes=[
     Node("obj", show=["lid_shut", "cloth_down"], hide=["lid_roped"], opacity=0),
