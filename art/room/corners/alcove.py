@@ -42,10 +42,14 @@ SLOTS = [f"shuji_paper_{k}" for k in range(1, 5)]           # each blank paper w
 INKSTONE = (0.72, 2.36, CHEST_TOP)
 BRUSH_TIP = (1.0, 2.31, CHEST_TOP + 0.021)
 
-# In the open drawer: the rabbit on its cushion at the left, the bowl at the right.
-RABBIT = (0.8, 2.13, 0.253)
+# In the open drawer: the rabbit on its cushion at the left, the bowl at
+# the right, towards the back.
+RABBIT = (0.8, 2.15, 0.253)
 RABBIT_TURN, RABBIT_SCALE = 8, 0.7
-BOWL = (1.04, 2.11, 0.228)
+BOWL = (1.0, 2.15, 0.228)
+# After the first escape one of the little rabbits hides in the drawer,
+# in the front corner beside the bowl.
+BONUS = (1.085, 2.035, 0.226)
 
 
 def _keypad_code():
@@ -85,7 +89,7 @@ def build(side):
         P.carrot("carrot", (RABBIT[0] + 0.07, RABBIT[1] - 0.078, RABBIT[2] + 0.016), rotation=(20, -40, 0), scale=0.36,
                  parent=side.frame)
     with side.part("alcove_bonus"):
-        P.small_rabbit("alcove bonus", (1.14, 2.4, CHEST_TOP), turn=-20, parent=side.frame)
+        P.small_rabbit("alcove bonus", BONUS, turn=-15, parent=side.frame)
     # The same things again as the close-ups take them apart.
     with side.part("soba_rabbit"):
         _soba_rabbit(side, "soba")

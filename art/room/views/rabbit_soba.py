@@ -7,10 +7,10 @@ the carrot is given, when it shows the carrot in the rabbit's paws where
 the paddle was; "face" is its content face. "obj" is the cushion's front,
 where the rabbit's cell picture is embroidered: it opens that close.
 "soba" is the bowl eaten down to the strands that spell the keypad's
-code; "bonus" the little rabbit on the chest, after the first escape."""
+code; "bonus" the little rabbit hiding beside the bowl, after the first escape."""
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("right", location=(0.93, 1.58, 0.92), target=(0.93, 2.1, 0.26), lens=38)
+CAMERA = Camera("right", location=(0.93, 1.62, 1.0), target=(0.93, 2.12, 0.26), lens=38)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["alcove", "alcove_drawer_out", "shuji_brush", "soba_bowl", "soba_full"],
              nodes=[

@@ -12,7 +12,7 @@ from ..corners.alcove import SHEET_FILES, SLOTS
 from . import Camera, Check, Node, Placed, Side, View
 from .shuji import SPRITES
 
-CAMERA = Camera("right", location=(0.93, 1.15, 0.98), target=(0.93, 2.3, 0.54), lens=50)
+CAMERA = Camera("right", location=(0.93, 1.15, 0.98), target=(0.93, 2.3, 0.5), lens=46)
 PAPERS = [str(k) for k in range(1, 5)]
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["alcove", *SLOTS, "alcove_drawer_in", "shuji_brush"], nodes=[
@@ -22,7 +22,7 @@ FRONT = Side("front", 0, camera=CAMERA, backdrop=["alcove", *SLOTS, "alcove_draw
     Node("rabbit", show=["soba_rabbit", "soba_paddle"], after=["open"], touch=True, opacity=0),
     Node("carrot", show=["carrot"], hide=["soba_paddle"], after=["open", "rabbit"], visible=False),
     Node("face", show=["soba_face"], after=["open", "rabbit"], visible=False),
-    Node("bonus", show=["alcove_bonus"], visible=False),
+    Node("bonus", show=["alcove_bonus"], after=["open"], visible=False),
     *[Placed(name, SHEET_FILES[0], slot, tag=0) for name, slot in zip(PAPERS, SLOTS)],
     Node("shuji", over=SLOTS, touch=True),
 ], checks=[
