@@ -55,5 +55,5 @@ void LockedContainer::open() {
 void LockedContainer::close() {
     open_->setOpacity(0);
     item_->setVisible(false);
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f);
+    if (!design_.closeSound.empty()) SoundManager::getInstance()->soundEffect(design_.closeSound, 1.0f);
 }

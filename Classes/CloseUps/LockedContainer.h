@@ -7,6 +7,7 @@
 
 #include "CloseUps/ObjectLayer.h"
 #include "Manager/ProgressManager.h"
+#include "Manager/SoundManager.h"
 
 #include <functional>
 #include <string>
@@ -15,10 +16,10 @@ class LockedContainer : public ObjectLayer {
 public:
     void loadLayer() override;
     // Shows it open, with the thing inside while it has not been taken.
-    void open();
+    virtual void open();
     // Shows it shut.
     using ObjectLayer::close;
-    void close();
+    virtual void close();
 
     // What every container held by a lock does when its close-up reloads:
     // back from the lock just solved, it is marked opened and opens by
@@ -37,6 +38,8 @@ protected:
         float openVolume;
         std::string lockSceneFile;
         std::function<ObjectLayer*()> lock;
+        // Played as it shuts; none when empty.
+        std::string closeSound = SoundManager::fileName::DOOR_CLOSE_LIGHT;
     };
     // The whole opening of the close-up, from its design.
     using ObjectLayer::init;

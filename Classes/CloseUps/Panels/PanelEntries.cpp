@@ -8,6 +8,7 @@
 #include "CloseUps/Panels/PcInput.h"
 #include "CloseUps/Panels/RiceCookerInput.h"
 #include "CloseUps/Panels/RightDrawerInput.h"
+#include "CloseUps/Panels/Shuji.h"
 #include "CloseUps/Panels/SmallDoorInput.h"
 
 namespace PanelEntries {
@@ -22,6 +23,7 @@ void resetAll() {
     LeftDrawerInput::currentColor = LeftDrawerInput::DEFAULT_COLOR;
     RightDrawerInput::currentScaleX = RightDrawerInput::DEFAULT_SCALE_X;
     BoxMeatBunInput::currentScaleX = BoxMeatBunInput::DEFAULT_SCALE_X;
+    Shuji::currentFileNames = Shuji::DEFAULT_FILENAMES;
 }
 
 }  // namespace PanelEntries

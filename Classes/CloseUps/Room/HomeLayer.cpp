@@ -1,10 +1,12 @@
 #include "CloseUps/Room/HomeLayer.h"
 
+#include "CloseUps/Alcove/ShujiView.h"
 #include "CloseUps/Balloon/Balloon.h"
 #include "CloseUps/BowlShelf/BowlView.h"
 #include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
 #include "CloseUps/LowTable/Table.h"
+#include "CloseUps/MeatBun/MeatBunView.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/SlidingDoor/SlidingDoor.h"
@@ -52,6 +54,8 @@ bool HomeLayer::init() {
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
     openOnTap<SlidingDoor>(dynamic_cast<Widget*>(find(RIGHT, Name::WINDOW)));
     openOnTap<BowlView>(dynamic_cast<Widget*>(find(LEFT, Name::BOWL)));
+    openOnTap<MeatBunView>(dynamic_cast<Widget*>(find(BACK, Name::BOX)));
+    openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

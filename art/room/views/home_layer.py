@@ -6,9 +6,11 @@ ones the room's code looks up; what each node shows is said by the parts
 of the model it adds or covers. The checks are moments of play, each with
 the nodes that the room's rules show then.
 """
+from ..corners import alcove
 from ..corners.low_table import FISH_PARTS
 from . import Check, Node, Placed, Side, Sprite, View
 from ..corners.back import START_ORDER
+from ..corners.meat_bun import CUSHION_PARTS
 from ..corners.toggle_locks import SHELF_FACES
 from .drawer import grid, grid_paths
 from .fusuma import BOTTLE_SPRITES
@@ -38,7 +40,7 @@ FRONT = Side("front", 0, backdrop=["desk", "box_shut", "drawer_shut", "tv_corner
     Check("cleared", ["obj", "moon", "kaguya", "pc", *CELLS]),
 ])
 
-RIGHT = Side("right", 640, backdrop=["fusuma", "alcove", "alcove_drawer_in", "sliding_door", "window"], nodes=[
+RIGHT = Side("right", 640, backdrop=["fusuma", "alcove", *alcove.SLOTS, "alcove_drawer_in", "sliding_door", "window"], nodes=[
     Node("fusuma", over=["fusuma"], touch=True),
     # Always shown and tappable: transparent until the drawer has opened.
     Node("open", show=["alcove_drawer_out"], hide=["alcove_drawer_in"], over=["alcove"], touch=True, opacity=0),
@@ -66,7 +68,7 @@ def _drawers(mask, first, second):
              "{}_{}".format(second, "open" if mask & 2 else "shut")], [])
 
 
-BACK = Side("back", 1280, backdrop=["cabinet", "bun_corner", "roped_box", "lid_roped", "exit_door", "screens_shut"], nodes=[
+BACK = Side("back", 1280, backdrop=["cabinet", "bun_corner", "roped_box", "lid_roped", *CUSHION_PARTS, "exit_door", "screens_shut"], nodes=[
     Node("door", over=["exit_door"], touch=True),
     Node("open", show=["screens_open"], hide=["screens_shut"], visible=False),
     Node("item", show=["racket"], after=["open"], visible=False),

@@ -5,13 +5,13 @@ channel that holds up to four buns.
 Each counter "1" to "4" is a touch panel over its channel; its marks "1"
 to "4" are its buns, bottom up, which the code shows for the count.
 """
-from ..corners.back import door_bun
+from ..corners.meat_bun import TIERS, door_bun
 from . import Camera, Check, Node, Side, View
 
 # Level with the door, which sits high on the cupboard: the roped box on
 # the floor before it, whose lid changes in play, stays below the picture.
 CAMERA = Camera("back", location=(-0.75, 1.08, 0.5), target=(-0.75, 1.58, 0.5), lens=50)
-ANSWER = (2, 1, 4, 3)
+ANSWER = TIERS
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["cabinet", "bun_corner"], nodes=[
     Node(str(k), over=[f"bun_corner/counter {k}"], touch=True, children=[
