@@ -6,6 +6,7 @@
 #include "CloseUps/LowTable/Table.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
+#include "CloseUps/Princess/FusumaKaguya.h"
 #include "CloseUps/Veranda/RimSide.h"
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
@@ -48,6 +49,7 @@ bool HomeLayer::init() {
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
+    openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
