@@ -22,7 +22,7 @@ from ..kit import emblems as E
 from ..kit import materials as M
 from ..kit import props as P
 from ..kit import stage
-from ..kit.shapes import _current, box, collect, cylinder, empty, sphere
+from ..kit.shapes import _current, box, collect, cylinder, empty, sphere, torus
 from . import HALF
 from .shell import LINTEL_Z
 
@@ -75,7 +75,7 @@ DUMPLINGS = ((2,), (1, 0), (0, 2, 1), (1, 0, 0, 2))
 DUMPLING_COLOURS = {
     0: ("white", (0.92, 0.9, 0.84)),
     1: ("dark", (0.035, 0.02, 0.018)),
-    2: ("red", (0.62, 0.06, 0.05)),
+    2: ("red", (0.9, 0.2, 0.14)),
 }
 DUMPLING_STAND = (-0.8, HALF + 1.55)            # x, y of the stand's middle, left of her box
 DUMPLING_RADIUS, DUMPLING_Z = 0.034, 0.36       # the bottom row's centres stand at DUMPLING_Z
@@ -227,7 +227,15 @@ def _princess_door(swung=False):
     frame = M.lacquer("princess door frame", (0.25, 0.05, 0.05))
     for z in (dz0 + 0.15, dz1 - 0.15):
         box("princess door rail", (dx1 - dx0 - 0.04, 0.012, 0.04), ((dx0 + dx1) / 2, y - 0.018, z), frame, bevel=0.004)
+    # Old iron strap hinges on the left, and a brass ring to pull it by
+    # under the keypad.
+    iron = M.plain("old iron", (0.06, 0.055, 0.05), rough=0.55, metal=0.6)
+    for z in (dz0 + 0.3, dz1 - 0.3):
+        box("princess door hinge", (0.22, 0.008, 0.045), (dx0 + 0.12, y - 0.021, z), iron, bevel=0.003)
+        cylinder("princess door hinge pin", 0.014, 0.07, (dx0 + 0.012, y - 0.02, z), iron)
     kx, kz = KEYPAD
+    torus("princess door ring", 0.032, 0.006, (kx, y - 0.03, kz - 0.25), M.brass(), rotation=(90, 0, 0))
+    cylinder("princess door ring boss", 0.014, 0.01, (kx, y - 0.022, kz - 0.22), M.brass(), rotation=(90, 0, 0))
     face = y - 0.015
     box("keypad plate", (0.175, 0.01, 0.245), (kx, face - 0.004, kz + 0.02), M.brass(), bevel=0.006)
     box("keypad display", (0.145, 0.004, 0.042), (kx, face - 0.01, kz + 0.105),
@@ -349,8 +357,8 @@ def _dais(frame):
     lamp = (PRINCESS_ROOM[0] + 0.1, DUMPLING_STAND[1] - 0.3, 0.62)
     cylinder("dais lamp post", 0.014, lamp[2] - 0.05, (lamp[0], lamp[1], (lamp[2] + 0.05) / 2), lacquer)
     cylinder("dais lamp foot", 0.07, 0.02, (lamp[0], lamp[1], 0.06), lacquer)
-    P.paper_lantern("dais lamp", (lamp[0], lamp[1], lamp[2] + 0.1), 0.09, lit=True, parent=frame)
-    collect(stage.lamp("dais lamp.flame", (lamp[0], lamp[1], lamp[2] + 0.1), frame, power=30.0, radius=0.08))
+    P.paper_lantern("dais lamp", (lamp[0], lamp[1], lamp[2] + 0.1), 0.07, lit=True, parent=frame)
+    collect(stage.lamp("dais lamp.flame", (lamp[0], lamp[1], lamp[2] + 0.1), frame, power=40.0, radius=0.08))
     box("dais", (x1 - x0, y1 - y0, h - 0.01), ((x0 + x1) / 2, (y0 + y1) / 2, 0.05 + (h - 0.01) / 2), lacquer, bevel=0.01)
     box("dais mat", (x1 - x0 - 0.04, y1 - y0 - 0.04, 0.012), ((x0 + x1) / 2, (y0 + y1) / 2, 0.05 + h - 0.004), M.tatami(), bevel=0.003)
 

@@ -7,9 +7,9 @@ her room, transparent and deaf to taps until the lock has opened it.
 from ..corners.princess_room import KEYS
 from . import Camera, Check, Node, Side, View
 
-# Standing in the panels' opening, its edges just out of the picture,
-# eyes a little above the keypad.
-CAMERA = Camera("right", location=(-0.3, 1.32, 1.02), target=(-0.3, 2.38, 0.95), lens=30)
+# A step in from the panels, their opening just out of the picture: the
+# whole door between the passage's walls, eyes a little above the keypad.
+CAMERA = Camera("right", location=(-0.3, 1.25, 1.02), target=(-0.3, 2.38, 0.92), lens=28)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["princess_room", "princess_door", *KEYS, "princess_blind", "branch_stand"],
              nodes=[
