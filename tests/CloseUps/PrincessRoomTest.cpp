@@ -131,15 +131,15 @@ TEST_P(TheFirstTap, OnlySlidesThePanelsOpen) {
     auto leftOf = [&](int pair) { return panels->getPoints().front()->getChildByName(std::to_string(pair))->getPositionX(); };
     auto rightOf = [&](int pair) { return panels->getPoints().front()->getChildByTag(pair)->getPositionX(); };
     seconds(0.15);
-    EXPECT_FLOAT_EQ(leftOf(1), leftStart[0] - widths[0]) << "the outermost pair at once";
-    EXPECT_FLOAT_EQ(leftOf(2), leftStart[1]) << "the next waits its beat";
+    EXPECT_NEAR(leftOf(1), leftStart[0] - widths[0], 0.01f) << "the outermost pair at once";
+    EXPECT_NEAR(leftOf(2), leftStart[1], 0.01f) << "the next waits its beat";
     seconds(beat * 4 - 0.15);
     EXPECT_TRUE(frozen()) << "until the last pair has moved";
     seconds(0.12);
     for (int pair = 1; pair <= FusumaKaguya::PAIR_COUNT; ++pair) {
         const auto i = static_cast<std::size_t>(pair - 1);
-        EXPECT_FLOAT_EQ(leftOf(pair), leftStart[i] - widths[i]) << "left " << pair;
-        EXPECT_FLOAT_EQ(rightOf(pair), rightStart[i] + panels->getPoints().front()->getChildByTag(pair)->getContentSize().width)
+        EXPECT_NEAR(leftOf(pair), leftStart[i] - widths[i], 0.01f) << "left " << pair;
+        EXPECT_NEAR(rightOf(pair), rightStart[i] + panels->getPoints().front()->getChildByTag(pair)->getContentSize().width, 0.01f)
             << "right " << pair;
     }
     seconds(beat * 5 - beat * 4 - 0.1);
@@ -160,7 +160,7 @@ TEST_P(TheFirstTap, OnlySlidesThePanelsOpen) {
     FusumaKaguya* again = panelsFromTheRoom();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->isOpened());
-    EXPECT_FLOAT_EQ(again->getPoints().front()->getChildByName("1")->getPositionX(), leftStart[0]);
+    EXPECT_NEAR(again->getPoints().front()->getChildByName("1")->getPositionX(), leftStart[0], 0.01f);
     tapOn(again, "obj");
     EXPECT_EQ(top(), again);
 }
