@@ -21,7 +21,9 @@ FRONT = Side("front", 0, camera=CAMERA, backdrop=["princess_room", "princess_doo
     Node("open", show=INNER_ROOM, hide=["princess_blind"], touch=True, visible=False),
     Node("kaguya", show=["princess"], after=["open"], visible=False),
     Node("box", show=["princess_box_open"], hide=["princess_box_lid"], after=["open"], visible=False),
-    Node("sanpou", show=["branch_on_stand"], over=["branch_stand"], touch=True, opacity=0),
+    # The branch alone, without the shade it casts: shown before and after
+    # the blind rises, it must carry nothing of the room behind it.
+    Node("sanpou", show=["branch_on_stand"], over=["branch_stand"], touch=True, opacity=0, slides=True),
     Node("obj", over=["dog_cushion"], touch=True, visible=False),
 ], checks=[
     Check("start", ["sanpou"]),
