@@ -1,6 +1,7 @@
 #include "Scenes/GameScene.h"
 
 #include "CloseUps/ObjectLayer.h"
+#include "CloseUps/Princess/KaguyaDoor.h"
 #include "CloseUps/Room/HomeLayer.h"
 #include "Common/Constants.h"
 #include "Common/FrameLayer.h"
@@ -21,8 +22,7 @@ namespace C = Constants::GameScene;
 using namespace eng;
 
 namespace {
-// The view of the princess-room door; there is none in the room yet.
-bool isKaguyaDoor(const ObjectLayer*) { return false; }
+bool isKaguyaDoor(const ObjectLayer* layer) { return dynamic_cast<const KaguyaDoor*>(layer) != nullptr; }
 }  // namespace
 
 bool GameScene::init() {

@@ -325,14 +325,18 @@ class Exporter:
             return
         sprite_sizes = {s.file: self.sprite(s) for s in self.view.sprites}
         root = {"name": self.view.name, "size": list(self.view.size), "children": []}
-        checks = []
+        checks, clues = [], []
         for side in self.view.sides:
             print(f"side {side.name}", flush=True)
             root["children"].append(self.side(side, sprite_sizes, checks))
+            clues += [self.clue(side, clue) for clue in side.clues]
         with open(os.path.join(SCENES, self.view.name + ".csb"), "w") as f:
             json.dump({"version": 1, "root": root}, f, indent=1, ensure_ascii=False)
             f.write("\n")
-        self.write_checks({"scene": self.view.name + ".csb", "checks": checks})
+        record = {"scene": self.view.name + ".csb", "checks": checks}
+        if clues:
+            record["clues"] = clues
+        self.write_checks(record)
         if self.final:
             with open(os.path.join(self.check_dir, "stamp"), "w") as f:
                 f.write(sources_hash(self.view.name) + "\n")
@@ -499,6 +503,17 @@ class Exporter:
         os.makedirs(folder, exist_ok=True)
         save_png(rgb, alpha[t[1]:t[3], t[0]:t[2]], os.path.join(folder, sprite.file))
         return t[2] - t[0], t[3] - t[1]
+
+    def clue(self, side, clue):
+        """A clue's answer and the centre of each of its pieces, in pixels
+        from the top left of the side's backdrop."""
+        self.r.face(side.model, side.camera)
+        centres = []
+        for piece in clue.pieces:
+            x0, y0, x1, y1 = self.r.bounds(self.r.objects(side.model, [piece]))
+            centres.append([(x0 + x1) / 2, (y0 + y1) / 2])
+        return {"side": side.name, "name": clue.name, "value": clue.value, "pieces": centres,
+                "backdrop": f"{self.prefix}_{side.name}.jpg"}
 
     def check(self, ex, check):
         """Renders the side whole in one state of play."""

@@ -105,12 +105,6 @@ def _gold():
     return M.plain("item gold", (0.95, 0.66, 0.22), rough=0.22, metal=1.0)
 
 
-def _gilt():
-    """Gold leaf over a thin core: metallic, yet enough of it scatters the
-    lamp that thin twigs stay gold against the dark instead of mirroring it."""
-    return M.plain("gilt", (0.95, 0.68, 0.24), rough=0.32, metal=0.55)
-
-
 # ---- shapes the kit has no maker for --------------------------------------
 
 def grains(name, placements, mat):
@@ -577,44 +571,8 @@ def mochi():
 
 
 def _branch():
-    """The jewelled branch: a golden stem forking into twigs, each tipped
-    with a glossy jewel-ball, gold leaves along the way. Built upright,
-    0.9 tall, so it can also lie packed in the parcel."""
-    gold = _gilt()
-    jewels = [M.plain(f"jewel {k}", c, rough=0.06, clearcoat=1.0) for k, c in enumerate((
-        (0.75, 0.03, 0.05), (0.05, 0.2, 0.85), (0.05, 0.55, 0.2), (0.95, 0.92, 0.85), (0.45, 0.08, 0.6),
-        (0.95, 0.55, 0.05), (0.1, 0.6, 0.7)))]
-    rng = random.Random(8)
-
-    def curve(start, direction, length, bend, n=8):
-        pts, p, d = [], Vector(start), Vector(direction).normalized()
-        for j in range(n + 1):
-            pts.append(p.copy())
-            d = (d + Vector(bend) * (1 / n)).normalized()
-            p = p + d * (length / n)
-        return pts
-
-    stem = curve((0, 0, -0.45), (0.05, 0, 1), 0.8, (-0.25, 0, 0))
-    rod("branch stem", stem, [0.026 - 0.0016 * j for j in range(len(stem))], gold, segments=12)
-    sphere("jewel top", 0.05, stem[-1] + Vector((0, 0, 0.035)), jewels[0])
-    k = 1
-    for j, side in ((2, -1), (3, 1), (4, -1), (5, 1), (6, -1), (7, 1)):
-        base = stem[j]
-        length = 0.3 - 0.02 * j
-        twig = curve(base, (side * 1.0, rng.uniform(-0.2, 0.2), 0.8), length, (side * -0.2, 0, 0.6), n=6)
-        rod(f"branch twig {j}", twig, [0.015 - 0.0016 * i for i in range(len(twig))], gold, segments=10)
-        tip = twig[-1] + (twig[-1] - twig[-2]).normalized() * 0.03
-        sphere(f"jewel {j}", 0.045 - 0.002 * j, tip, jewels[k % len(jewels)])
-        k += 1
-        mid = twig[3]
-        shoot = curve(mid, (side * 0.4, rng.uniform(-0.4, 0.4), 1.0), 0.1, (0, 0, 0), n=3)
-        rod(f"branch shoot {j}", shoot, [0.008, 0.007, 0.006, 0.005], gold, segments=8)
-        sphere(f"jewel small {j}", 0.028, shoot[-1] + Vector((0, 0, 0.02)), jewels[k % len(jewels)])
-        k += 1
-        for i in (1, 4):
-            p = twig[i]
-            sphere(f"gold leaf {j}{i}", 0.035, p + Vector((0, -0.01, 0.02)), gold, scale=(0.45, 0.12, 1.0),
-                   rotation=(0, side * rng.uniform(20, 50), 0))
+    """The jewelled branch, as the room has it."""
+    P.branch_pieces()
 
 
 def horai_branch():

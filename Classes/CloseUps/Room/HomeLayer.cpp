@@ -9,6 +9,7 @@
 #include "CloseUps/MeatBun/MeatBunView.h"
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
+#include "CloseUps/Princess/FusumaKaguya.h"
 #include "CloseUps/SlidingDoor/SlidingDoor.h"
 #include "CloseUps/Veranda/RimSide.h"
 #include "Common/Common.h"
@@ -56,6 +57,7 @@ bool HomeLayer::init() {
     openOnTap<BowlView>(dynamic_cast<Widget*>(find(LEFT, Name::BOWL)));
     openOnTap<MeatBunView>(dynamic_cast<Widget*>(find(BACK, Name::BOX)));
     openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
+    openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

@@ -3,208 +3,21 @@ alcove with the calligraphy over its drawer, and the sliding door to the
 mortar, where a rabbit waits until the first escape, with the moonlit
 window above it and its four paper-cut figures. Behind the panels, out of
 the room's sight until they open: the princess's door with its keypad,
-and her room with her box."""
-from ..kit import emblems as E
-from ..kit import materials as M
+and her room with her box. Each corner is a module of its own."""
 from ..kit import props as P
-from ..kit import stage
-from ..kit.shapes import box, collect, cylinder
-from . import HALF, alcove, sliding_door
-from .shell import LINTEL_Z, wall
+from . import alcove, princess_room, sliding_door
+from .shell import wall
 from .sliding_door import DOOR, WINDOW
 
 # The sliding door (with the window over it) stands at the left end and
 # the alcove stops short of the right one, where the arcade cabinet of the
 # back wall stands in the corner.
-FUSUMA = (-0.95, 0.35, 0.05, LINTEL_Z)
-# Outermost pair first: the colours the panel lock asks for, each with the
-# pattern that its bottle's label repeats.
-PAIRS = [(name, *P.LOCK_COLOURS[name]) for name in ("purple", "blue", "yellow", "red", "green")]
-
-# Behind the panels' opening a short passage ends at the princess's door,
-# in a wall of its own; her room lies beyond it, clear of the alcove on
-# its right and of the sliding door's view on its left.
-PRINCESS_WALL_Y = HALF + 0.34                   # the door wall's face
-PRINCESS_DOOR = (-0.62, 0.02, 0.05, 1.8)        # its opening: x0, x1, z0, z1
-PRINCESS_ROOM = (-1.05, 0.42, PRINCESS_WALL_Y + 0.08, HALF + 2.3)   # x0, x1, y0, y1
-PRINCESS_ROOM_HEIGHT = 2.3
-# The keypad on the door's face, right of its middle: keys "1" to "9" in
-# rows of three from the top left, and the window the entry shows in.
-KEYPAD = (-0.08, 1.04)                          # x, z of the keys' middle
-KEY_SIZE, KEY_PITCH = 0.042, 0.05
-KEYS = [f"door_key_{k}" for k in range(1, 10)]  # a part each, for a view to show one key as one picture
-# The princess's box, on a low stand with its front to the door: four
-# cells in a row, each under its inlaid picture.
-PRINCESS_BOX = (-0.3, HALF + 1.35)              # x, y of its middle
-BOX_SIZE = (0.56, 0.32, 0.26)
-BOX_BOTTOM = 0.26                               # the stand's top
-CELL_SIZE, CELL_PITCH, CELL_Z = 0.09, 0.115, BOX_BOTTOM + 0.09
-BOX_CELLS = [f"box_cell_{k}" for k in range(1, 5)]    # each cell's tile as it starts (gray), where it sits
-BOX_ICONS = [f"box_icon_{kind}" for kind in E.BOX_ICONS]  # each icon's tile alone, to render head-on
 
 
 def build(side):
     with side.part("base"):
-        wall(side, [FUSUMA, alcove.ALCOVE, DOOR, WINDOW], colour=(0.7, 0.54, 0.36))
+        wall(side, [princess_room.FUSUMA, alcove.ALCOVE, DOOR, WINDOW], colour=(0.7, 0.54, 0.36))
         P.cushion("right cushion", (0.05, 0.85, 0.05), turn=-12, colour=(0.55, 0.35, 0.12), parent=side.frame)
-    with side.part("fusuma"):
-        _fusuma()
     alcove.build(side)
     sliding_door.build(side)
-    with side.part("princess_room"):
-        _princess_room(side.frame)
-    with side.part("princess_door"):
-        _princess_door()
-    for k, key in enumerate(KEYS, start=1):
-        with side.part(key):
-            _key(k)
-    with side.part("princess_box"):
-        _princess_box()
-    with side.part("princess_box_lid"):
-        _princess_box_lid()
-    for k, cell in enumerate(BOX_CELLS, start=1):
-        with side.part(cell):
-            E.box_icon(f"box cell {k}", "gray", cell_centre(k), CELL_SIZE)
-    for kind, icon in zip(E.BOX_ICONS, BOX_ICONS):
-        with side.part(icon):
-            E.box_icon(f"box icon {kind}", kind, cell_centre(1), CELL_SIZE)
-
-
-def _fusuma():
-    """Five pairs, each narrower and further in, so an edge of every pair
-    shows once they slide open; shut, the outermost hides the rest."""
-    x0, x1, z0, z1 = FUSUMA
-    frame = M.lacquer("fusuma frame", (0.08, 0.04, 0.03))
-    for k, (colour_name, colour, pattern) in enumerate(PAIRS):
-        inset = k * 0.06
-        width = (x1 - x0) / 2 - inset
-        y = HALF + 0.03 + k * 0.05
-        face = M.plain(f"fusuma {colour_name}", colour, rough=0.75)
-        ink = M.plain(f"fusuma {colour_name} pattern", tuple(min(1, c * 1.6 + 0.15) for c in colour), rough=0.7)
-        for s in (-1, 1):
-            cx = (x0 + x1) / 2 + s * width / 2
-            P.sliding_panel(f"fusuma {colour_name} {s}", (cx, y, z0), (width, 0.03, z1 - z0 - inset), frame, face)
-            for row in range(3):
-                P.label_pattern(f"fusuma {colour_name} {s} {row}", pattern, (cx, y - 0.017, z0 + 0.45 + row * 0.5), 0.2, ink)
-    box("fusuma sill", (x1 - x0 + 0.06, 0.1, 0.04), ((x0 + x1) / 2, HALF + 0.05, 0.02), M.wood("cedar"), bevel=0.006)
-
-
-
-
-def _princess_room(frame):
-    """The passage behind the panels, the door wall with its opening, and
-    the princess's room: tatami, clay walls, a board ceiling and a paper
-    lantern whose light is hers alone (it belongs to this part, so it
-    shines only where her room is shown)."""
-    fx0, fx1, fz0, fz1 = FUSUMA
-    inside = M.plaster("princess plaster", (0.76, 0.6, 0.42))
-    depth = PRINCESS_WALL_Y - HALF
-    mid = HALF + depth / 2
-    for x in (fx0 - 0.03, fx1 + 0.03):
-        box("passage side", (0.04, depth, fz1), (x, mid, fz1 / 2), inside, bevel=0)
-    box("passage top", (fx1 - fx0 + 0.1, depth, 0.04), ((fx0 + fx1) / 2, mid, fz1 + 0.02), inside, bevel=0)
-    box("passage floor", (fx1 - fx0 + 0.06, depth, 0.05), ((fx0 + fx1) / 2, mid, 0.025), M.wood("cedar"), bevel=0)
-    # The door wall: three pieces round the door's opening.
-    dx0, dx1, dz0, dz1 = PRINCESS_DOOR
-    wall_y = PRINCESS_WALL_Y + 0.04
-    rx0, rx1 = PRINCESS_ROOM[0] - 0.06, PRINCESS_ROOM[1] + 0.06
-    for x0, x1 in ((rx0, dx0), (dx1, rx1)):
-        box("door wall", (x1 - x0, 0.08, fz1 + 0.04), ((x0 + x1) / 2, wall_y, (fz1 + 0.04) / 2), inside, bevel=0)
-    box("door wall head", (dx1 - dx0, 0.08, fz1 + 0.04 - dz1), ((dx0 + dx1) / 2, wall_y, (fz1 + 0.04 + dz1) / 2), inside, bevel=0)
-    post = M.wood("post")
-    for x in (dx0 - 0.025, dx1 + 0.025):
-        box("door jamb", (0.05, 0.1, dz1 - dz0), (x, wall_y - 0.01, (dz0 + dz1) / 2), post, bevel=0.008)
-    box("door head", (dx1 - dx0 + 0.1, 0.1, 0.05), ((dx0 + dx1) / 2, wall_y - 0.01, dz1 + 0.025), post, bevel=0.008)
-    # Her room.
-    x0, x1, y0, y1 = PRINCESS_ROOM
-    cx, cy, w, d = (x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0
-    h = PRINCESS_ROOM_HEIGHT
-    box("princess floor", (w, d, 0.05), (cx, cy, 0.025), M.tatami(), bevel=0)
-    box("princess ceiling", (w + 0.1, d + 0.1, 0.04), (cx, cy, h + 0.02),
-        M.wood("ceiling", (0.42, 0.26, 0.12), (0.66, 0.46, 0.26), boards=0.3), bevel=0)
-    for x in (x0 - 0.03, x1 + 0.03):
-        box("princess side wall", (0.06, d + 0.1, h), (x, cy, h / 2), inside, bevel=0)
-    box("princess back wall", (w + 0.1, 0.06, h), (cx, y1 + 0.03, h / 2), inside, bevel=0)
-    box("princess front wall", (w + 0.1, 0.04, h - fz1 - 0.04), (cx, y0 - 0.02, (h + fz1 + 0.04) / 2), inside, bevel=0)
-    lantern = (x1 - 0.35, y0 + 0.35, 1.45)
-    P.paper_lantern("princess lantern", lantern, 0.11, lit=True, parent=frame)
-    cylinder("princess lantern cord", 0.004, h - lantern[2] - 0.12, (lantern[0], lantern[1], (h + lantern[2] + 0.12) / 2),
-             M.plain("cord", (0.6, 0.1, 0.1)))
-    collect(stage.lamp("princess lantern.flame", lantern, frame, power=22.0, radius=0.1))
-    # The low stand her box sits on: a closed plinth under a wider top.
-    bx, by = PRINCESS_BOX
-    stand = M.lacquer("black lacquer", (0.03, 0.02, 0.02))
-    box("box stand", (BOX_SIZE[0] + 0.14, BOX_SIZE[1] + 0.12, 0.03), (bx, by, BOX_BOTTOM - 0.015), stand, bevel=0.008)
-    box("box plinth", (BOX_SIZE[0] + 0.06, BOX_SIZE[1] + 0.04, BOX_BOTTOM - 0.07), (bx, by, 0.048 + (BOX_BOTTOM - 0.07) / 2),
-        stand, bevel=0.01)
-    box("box plinth foot", (BOX_SIZE[0] + 0.12, BOX_SIZE[1] + 0.1, 0.03), (bx, by, 0.064), stand, bevel=0.008)
-
-
-def _princess_door():
-    """Her door, of boards in a dark frame, and the keypad on its face:
-    a brass plate, the entry's dark window and the sockets of its keys."""
-    dx0, dx1, dz0, dz1 = PRINCESS_DOOR
-    y = PRINCESS_WALL_Y + 0.03
-    board = M.wood("princess door", (0.45, 0.28, 0.14), (0.68, 0.47, 0.26), boards=0.16)
-    box("princess door", (dx1 - dx0 - 0.01, 0.03, dz1 - dz0), ((dx0 + dx1) / 2, y, (dz0 + dz1) / 2), board, bevel=0.008)
-    frame = M.lacquer("princess door frame", (0.25, 0.05, 0.05))
-    for z in (dz0 + 0.15, dz1 - 0.15):
-        box("princess door rail", (dx1 - dx0 - 0.04, 0.012, 0.04), ((dx0 + dx1) / 2, y - 0.018, z), frame, bevel=0.004)
-    kx, kz = KEYPAD
-    face = y - 0.015
-    box("keypad plate", (0.175, 0.01, 0.245), (kx, face - 0.004, kz + 0.02), M.brass(), bevel=0.006)
-    box("keypad display", (0.145, 0.004, 0.042), (kx, face - 0.01, kz + 0.105),
-        M.glowing("keypad glass", (0.05, 0.09, 0.06), 0.6, base=(0.02, 0.03, 0.02)), bevel=0.002)
-    dark = M.plain("socket", (0.12, 0.06, 0.03), rough=0.7)
-    for k in range(1, 10):
-        x, z = key_centre(k)
-        box("key socket", (KEY_SIZE + 0.006, 0.004, KEY_SIZE + 0.006), (x, face - 0.01, z), dark, bevel=0.001)
-
-
-def key_centre(k):
-    """Where key k sits on the keypad: rows of three from the top left."""
-    row, col = divmod(k - 1, 3)
-    kx, kz = KEYPAD
-    return kx + (col - 1) * KEY_PITCH, kz - (row - 1) * KEY_PITCH - 0.02
-
-
-def _key(k):
-    """An ivory key standing out of its socket, its digit drawn in round
-    strokes the colour of soba."""
-    x, z = key_centre(k)
-    front = PRINCESS_WALL_Y + 0.03 - 0.015 - 0.024   # its back sits in the socket
-    box(f"key {k}", (KEY_SIZE, 0.014, KEY_SIZE), (x, front + 0.007, z), M.plain("key ivory", (0.93, 0.88, 0.74), rough=0.4),
-        bevel=0.004)
-    E.digit(f"key {k} digit", k, (x, front + 0.0005, z), 0.026, M.plain("soba", (0.5, 0.4, 0.3), rough=0.8), thickness=0.13)
-
-
-def cell_centre(k):
-    """The middle of cell k's tile on the front of the princess's box."""
-    bx, by = PRINCESS_BOX
-    return bx + (k - 2.5) * CELL_PITCH, by - BOX_SIZE[1] / 2 - 0.004, CELL_Z
-
-
-def _princess_box():
-    """A vermilion lacquer box with gold edges; on its front four dark
-    sockets for the cells, and over each its inlaid picture."""
-    bx, by = PRINCESS_BOX
-    w, d, h = BOX_SIZE
-    lacquer = M.lacquer("princess box", (0.55, 0.07, 0.04))
-    gold = M.plain("gold leaf", (0.9, 0.7, 0.25), rough=0.35, metal=0.6)
-    box("princess box", (w, d, h), (bx, by, BOX_BOTTOM + 0.002 + h / 2), lacquer, bevel=0.012)
-    front = by - d / 2
-    for z in (BOX_BOTTOM + 0.014, BOX_BOTTOM + h - 0.01):
-        box("princess box band", (w + 0.004, d + 0.004, 0.012), (bx, by, z), gold, bevel=0.003)
-    for k in range(1, 5):
-        x, _, z = cell_centre(k)
-        box("cell socket", (CELL_SIZE + 0.01, 0.004, CELL_SIZE + 0.01), (x, front - 0.0005, z), M.plain("socket", (0.12, 0.06, 0.03), rough=0.7),
-            bevel=0.001)
-        E.box_picture(f"box picture {k}", E.BOX_PICTURES[k - 1], (x, front - 0.0008, CELL_Z + 0.105), 0.07, gold)
-
-
-def _princess_box_lid():
-    bx, by = PRINCESS_BOX
-    w, d, h = BOX_SIZE
-    box("princess box lid", (w + 0.02, d + 0.02, 0.05), (bx, by, BOX_BOTTOM + h + 0.028), M.lacquer("princess box", (0.55, 0.07, 0.04)),
-        bevel=0.014)
-    cylinder("princess box knot", 0.02, 0.02, (bx, by, BOX_BOTTOM + h + 0.064), M.plain("cord", (0.6, 0.1, 0.1)))
+    princess_room.build(side)

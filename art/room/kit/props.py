@@ -506,3 +506,129 @@ def geta(name, location, turn=0, parent=None):
                            (0.024, -0.032, top + 0.024), (0.043, 0.012, top + 0.004)], 0.0075,
          M.plain("strap", (0.7, 0.1, 0.1)))
     return _hang(rig, start)
+
+
+def gilt():
+    """Gold leaf over a thin core: metallic, yet enough of it scatters the
+    lamp that thin twigs stay gold against the dark instead of mirroring it."""
+    return M.plain("gilt", (0.95, 0.68, 0.24), rough=0.32, metal=0.55)
+
+
+def branch_pieces():
+    """The jewelled branch: a golden stem forking into twigs, each tipped
+    with a glossy jewel-ball, gold leaves along the way. Built upright
+    about the origin, 0.9 tall from z = -0.45, so it can also lie packed in
+    the parcel."""
+    from mathutils import Vector
+    gold = gilt()
+    jewels = [M.plain(f"jewel {k}", c, rough=0.06, clearcoat=1.0) for k, c in enumerate((
+        (0.75, 0.03, 0.05), (0.05, 0.2, 0.85), (0.05, 0.55, 0.2), (0.95, 0.92, 0.85), (0.45, 0.08, 0.6),
+        (0.95, 0.55, 0.05), (0.1, 0.6, 0.7)))]
+    rng = random.Random(8)
+
+    def curve(start, direction, length, bend, n=8):
+        pts, p, d = [], Vector(start), Vector(direction).normalized()
+        for j in range(n + 1):
+            pts.append(p.copy())
+            d = (d + Vector(bend) * (1 / n)).normalized()
+            p = p + d * (length / n)
+        return pts
+
+    stem = curve((0, 0, -0.45), (0.05, 0, 1), 0.8, (-0.25, 0, 0))
+    rod("branch stem", stem, [0.026 - 0.0016 * j for j in range(len(stem))], gold, segments=12)
+    sphere("jewel top", 0.05, stem[-1] + Vector((0, 0, 0.035)), jewels[0])
+    k = 1
+    for j, side in ((2, -1), (3, 1), (4, -1), (5, 1), (6, -1), (7, 1)):
+        base = stem[j]
+        length = 0.3 - 0.02 * j
+        twig = curve(base, (side * 1.0, rng.uniform(-0.2, 0.2), 0.8), length, (side * -0.2, 0, 0.6), n=6)
+        rod(f"branch twig {j}", twig, [0.015 - 0.0016 * i for i in range(len(twig))], gold, segments=10)
+        tip = twig[-1] + (twig[-1] - twig[-2]).normalized() * 0.03
+        sphere(f"jewel {j}", 0.045 - 0.002 * j, tip, jewels[k % len(jewels)])
+        k += 1
+        mid = twig[3]
+        shoot = curve(mid, (side * 0.4, rng.uniform(-0.4, 0.4), 1.0), 0.1, (0, 0, 0), n=3)
+        rod(f"branch shoot {j}", shoot, [0.008, 0.007, 0.006, 0.005], gold, segments=8)
+        sphere(f"jewel small {j}", 0.028, shoot[-1] + Vector((0, 0, 0.02)), jewels[k % len(jewels)])
+        k += 1
+        for i in (1, 4):
+            p = twig[i]
+            sphere(f"gold leaf {j}{i}", 0.035, p + Vector((0, -0.01, 0.02)), gold, scale=(0.45, 0.12, 1.0),
+                   rotation=(0, side * rng.uniform(20, 50), 0))
+
+
+def jewelled_branch(name, location, turn=0, scale=1.0, parent=None):
+    """The jewelled branch standing with its foot at `location`."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    holder = empty(f"{name}.lift", (0, 0, 0.45))
+    holder.parent = rig
+    before = _mark()
+    branch_pieces()
+    parent_all(_current[-1][before:], holder)
+    return _hang(rig, start)
+
+
+def dog(name, location, turn=0, scale=1.0, parent=None):
+    """A papier-mache dog, the kind given to guard a child: sitting up, white
+    with red ears, a red bib and black eyes, its tail curled over its back;
+    about 0.2 m tall at scale 1."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    white = M.plain("papier white", (0.92, 0.9, 0.84), rough=0.45, clearcoat=0.3)
+    red = M.plain("papier red", (0.72, 0.08, 0.06), rough=0.45, clearcoat=0.3)
+    black = M.plain("papier black", (0.03, 0.03, 0.03), rough=0.3)
+    sphere(f"{name}.body", 0.07, (0, 0.02, 0.07), white, scale=(0.85, 1.25, 0.95))
+    sphere(f"{name}.chest", 0.055, (0, -0.045, 0.1), white, scale=(0.9, 0.8, 1.1))
+    for s in (-1, 1):
+        cylinder(f"{name}.leg{s}", 0.016, 0.07, (s * 0.028, -0.07, 0.035), white, bevel=0.006)
+        sphere(f"{name}.haunch{s}", 0.04, (s * 0.045, 0.05, 0.04), white, scale=(0.7, 1.1, 0.9))
+    head = (0, -0.07, 0.175)
+    sphere(f"{name}.head", 0.05, head, white, scale=(1.05, 0.95, 0.95))
+    sphere(f"{name}.muzzle", 0.024, (0, -0.115, 0.163), white, scale=(1.0, 1.1, 0.85))
+    sphere(f"{name}.nose", 0.008, (0, -0.139, 0.17), black)
+    for s in (-1, 1):
+        sphere(f"{name}.eye{s}", 0.008, (s * 0.02, -0.112, 0.19), black)
+        # Pricked ears: flattened cones leaning out.
+        cylinder(f"{name}.ear{s}", 0.018, 0.04, (s * 0.03, -0.06, 0.226), red, rotation=(0, s * 18, 0), radius2=0.002,
+                 bevel=0.002)
+    torus(f"{name}.bib", 0.042, 0.008, (0, -0.06, 0.135), red, rotation=(20, 0, 0))
+    sphere(f"{name}.bell", 0.011, (0, -0.1, 0.12), M.brass())
+    torus(f"{name}.tail", 0.025, 0.01, (0, 0.085, 0.13), white, rotation=(0, 90, 0))
+    for k, (dx, dy, dz) in enumerate(((0.03, 0.0, 0.12), (-0.035, 0.04, 0.1), (0.02, 0.06, 0.07))):
+        sphere(f"{name}.spot{k}", 0.013, (dx * 1.8, dy - 0.005, dz), red, scale=(0.5, 1, 1))
+    return _hang(rig, start)
+
+
+def bow(name, location, rotation=(0, 0, 0), length=0.5, parent=None):
+    """A long bamboo bow, unstrung: its centreline bends gently back from
+    the grip a third of the way up, black bindings along the limbs and a
+    vermilion grip. Built along z about its middle, then turned."""
+    start = _mark()
+    rig = empty(name, location, rotation)
+    if parent is not None:
+        rig.parent = parent
+    grip_at, n = 1 / 3, 40
+    line = []
+    for k in range(n + 1):
+        s = k / n
+        u = s / grip_at * 0.5 if s < grip_at else 0.5 + (s - grip_at) / (1 - grip_at) * 0.5
+        line.append((-0.1 * length * math.sin(math.pi * u), 0, (s - 0.5) * length))
+
+    def radius(k):
+        return 0.011 * length / 0.5 * (1 - 0.45 * abs(k / n - grip_at) / (1 - grip_at))
+
+    cane = M.plain("bow bamboo", (0.78, 0.52, 0.24), rough=0.35, clearcoat=0.5)
+    rod(f"{name}.cane", line, [radius(k) for k in range(n + 1)], cane, flat=1.5)
+
+    def wrap(label, s0, s1, mat, extra):
+        ks = range(round(s0 * n), round(s1 * n) + 1)
+        rod(f"{name}.{label}", [line[k] for k in ks], [radius(k) + extra for k in ks], mat, flat=1.4)
+
+    wrap("grip", grip_at - 0.05, grip_at + 0.05, M.plain("bow grip", (0.75, 0.12, 0.06), rough=0.7, sheen=0.4), 0.002)
+    black = M.lacquer("black lacquer", (0.03, 0.02, 0.02))
+    for k, s in enumerate((0.14, 0.45, 0.75)):
+        wrap(f"binding{k}", s - 0.015, s + 0.015, black, 0.0012)
+    wrap("lower tip", 0.0, 0.05, black, 0.001)
+    wrap("upper tip", 0.95, 1.0, black, 0.001)
+    return _hang(rig, start)

@@ -119,6 +119,18 @@ class Check:
 
 
 @dataclass
+class Clue:
+    """Where a lock's clue is drawn, for the check that reads it back from
+    the picture: the answer it draws (`value`, as the model has it) and,
+    in the same order flattened, the objects ("part/name") that draw each
+    piece of it. The exporter writes the value and each piece's centre in
+    the side's backdrop."""
+    name: str
+    value: list
+    pieces: list
+
+
+@dataclass
 class Camera:
     """A close-up's own camera on part of one side of the model: where it
     stands and the point it looks at, in metres in that side's frame, and
@@ -143,6 +155,7 @@ class Side:
     nodes: list
     checks: list = field(default_factory=list)
     camera: Camera = None
+    clues: list = field(default_factory=list)
 
     @property
     def model(self):

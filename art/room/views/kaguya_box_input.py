@@ -7,7 +7,7 @@ placed on its tile; the code switches the picture as the player steps
 the cell through gray button, button, right and left. The princess's
 box close-up shows the same cells with the same pictures.
 """
-from ..corners.right import BOX_CELLS, BOX_ICONS
+from ..corners.princess_room import BOX_CELLS, BOX_ICONS
 from ..kit.emblems import BOX_ICON_FILES
 from . import Camera, Check, Placed, Side, Sprite, View
 

@@ -6,7 +6,7 @@ the digits typed.
 Each key is a picture of its own ("1" to "9", rows of three from the top
 left); "label" is the text the code writes into.
 """
-from ..corners.right import KEYS
+from ..corners.princess_room import KEYS
 from . import Camera, Check, Node, Side, View
 
 # Standing at the panels' opening, eyes level with the keypad, close
