@@ -333,7 +333,7 @@ class Exporter:
             json.dump({"version": 1, "root": root}, f, indent=1, ensure_ascii=False)
             f.write("\n")
         with open(os.path.join(self.check_dir, "checks.json"), "w") as f:
-            json.dump({"scene": self.view.name + ".csb", "checks": checks}, f, indent=1)
+            json.dump({"scene": self.view.name + ".csb", "checks": checks, "clues": self.view.clues}, f, indent=1)
             f.write("\n")
         if self.final:
             with open(os.path.join(self.check_dir, "stamp"), "w") as f:
@@ -362,8 +362,11 @@ class Exporter:
         children += [self.node(ex, n, sprite_sizes) for n in side.nodes]
         for check in side.checks:
             checks.append(self.check(ex, check))
-        return {"kind": "panel", "name": side.name, "position": [side.x, 0], "size": [width, height],
-                "visible": side.x == 0, "children": children}
+        panel = {"kind": "panel", "name": side.name, "position": [side.x, 0], "size": [width, height],
+                 "visible": side.x == 0, "children": children}
+        if side.touch:
+            panel["touchEnabled"] = True
+        return panel
 
     def node(self, ex, node, sprite_sizes, parents=""):
         """A node's entry in the scene file; `parents` is the path of the
@@ -424,6 +427,9 @@ class Exporter:
             save_png(canvas_rgb, canvas_a, os.path.join(folder, file))
         ex.picture_rects[node.name] = crop
         out.update(kind=node.kind or "image", file=next(iter(states)), **_place(crop))
+        if node.anchor:
+            out["anchor"] = list(node.anchor)
+            out["position"] = [p + a * d for p, a, d in zip(out["position"], node.anchor, out["size"])]
         if node.touch:
             out["touchEnabled"] = True
         _text(out, node)

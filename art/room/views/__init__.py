@@ -37,6 +37,9 @@ class Node:
     patch: a piece of the backdrop itself, cut to the rectangle of `over`,
     drawn over the nodes before it: the wall beside an opening, for what
     the code slides into it (screens sliding open into the wall).
+    anchor: the picture's anchor point (x, y), 0 to 1 across its size, for
+    code that reads it (a drawer anchored at its right edge slides right);
+    the picture stays where the model puts it.
     """
     name: str
     show: list = field(default_factory=list)
@@ -56,6 +59,7 @@ class Node:
     colour: tuple = None
     slides: bool = False
     patch: bool = False
+    anchor: tuple = None
 
 
 @dataclass
@@ -126,13 +130,15 @@ class Side:
 
     Without a camera it is the player's view of the side it is named after;
     with one it is a close-up, `name` is only the panel's, and `backdrop`,
-    `nodes` and `checks` name parts of the camera's side."""
+    `nodes` and `checks` name parts of the camera's side. touch: the panel
+    itself takes taps (a close-up that is one tap target)."""
     name: str
     x: int
     backdrop: list
     nodes: list
     checks: list = field(default_factory=list)
     camera: Camera = None
+    touch: bool = False
 
     @property
     def model(self):
@@ -144,9 +150,13 @@ class Side:
 class View:
     """picture: the view is one zoomed picture that the code opens by its
     file name (in res/ObjectLayers/Expansions), not a scene file: only its
-    one side's backdrop is written, under that name."""
+    one side's backdrop is written, under that name.
+    clues: what the view's model draws as a lock's clue, by the lock's
+    class, in the lock's own terms (the buttons' numbers); written beside
+    the checks, so that a test holds the drawing to the lock's answer."""
     name: str
     size: tuple
     sides: list
     sprites: list = field(default_factory=list)
     picture: str = None
+    clues: dict = field(default_factory=dict)
