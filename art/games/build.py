@@ -42,7 +42,8 @@ UI_IMAGES = ROOT / "res" / "GameScene" / "Images"
 W, H = L.WIDTH, L.HEIGHT
 CENTRE = [W // 2, H // 2]
 
-FRAME = Panel(width=540, height=560, centred=True)
+FRAME = Panel(width=540, height=620, centred=True)
+PICTURE_HEIGHT = 260         # a page's piece of the game's screen
 VEIL_OPACITY = 150          # the dark veil over the demo behind the title and pages
 START_SIZE = (272, 100)
 TITLE_Y = 540
@@ -333,12 +334,13 @@ def _png_uri(image):
     return "data:image/png;base64," + base64.b64encode(buf.getvalue()).decode()
 
 
-def _picture(screen, crop, width, x, y):
+def _picture(screen, crop, x, y):
     """A piece of a game's screen (crop: x0, y0 from the bottom, w, h, in
-    points) shown `width` wide at (x, y) of the page, in a gold rim."""
+    points) shown PICTURE_HEIGHT high at (x, y) of the page, in a gold rim."""
     x0, y0, cw, ch = crop
     piece = screen.crop((x0, H - y0 - ch, x0 + cw, H - y0)).convert("RGB")
-    h = width * ch / cw
+    h = PICTURE_HEIGHT
+    width = round(h * cw / ch)
     return (f'<clipPath id="clip{x}{y}"><rect x="{x}" y="{y}" width="{width}" height="{h:.0f}" rx="14"/></clipPath>'
             f'<image x="{x}" y="{y}" width="{width}" height="{h:.0f}" clip-path="url(#clip{x}{y})" '
             f'preserveAspectRatio="none" href="{_png_uri(piece)}"/>'
@@ -365,13 +367,14 @@ def page(number, title_zh, title_en, screen, crop, words, overlay=""):
         _text(cx + 18, top + 56, 34, title_zh, PALETTE["ink"]),
         _text(cx + 18, top + 90, 22, title_en, PALETTE["vermilion_base"], weight="normal"),
     ]
-    pic, h = _picture(screen, crop, 440, int(cx - 220), int(top + 110))
+    px, py = picture_origin(crop)
+    pic, h = _picture(screen, crop, px, py)
     parts.append(pic)
     parts.append(overlay)
-    y = top + 110 + h + 40
+    y = py + h + 44
     for zh, en in words:
         parts.append(_text(cx, y, 25, zh, PALETTE["ink"], family=FONT_BODY, weight="normal"))
-        y += 32
+        y += 31
         parts.append(_text(cx, y, 21, en, "#4a4f6a", family=FONT_BODY, weight="normal"))
         y += 40
     parts.append(_text(cx, y0 + FRAME.height - 30, 20, f"{number} / 3 · 轻触继续 · Tap to continue", PALETTE["gold_dark"],
@@ -379,28 +382,43 @@ def page(number, title_zh, title_en, screen, crop, words, overlay=""):
     return svg(pw, ph, "\n".join(parts), ["gold"])
 
 
-def _arrow(x, y, way):
-    """A bold gold arrow from x pointing `way` (-1 left, 1 right)."""
-    d = (f"M{x} {y - 9} L{x + way * 110} {y - 9} L{x + way * 110} {y - 24} L{x + way * 150} {y} "
-         f"L{x + way * 110} {y + 24} L{x + way * 110} {y + 9} L{x} {y + 9} Z")
+def _arrow(x, y, way, k=1.0):
+    """A bold gold arrow from x pointing `way` (-1 left, 1 right), k its size."""
+    a, b, c, t, u = 110 * k, 150 * k, 24 * k, 9 * k, 0
+    d = (f"M{x} {y - t} L{x + way * a} {y - t} L{x + way * a} {y - c} L{x + way * b} {y} "
+         f"L{x + way * a} {y + c} L{x + way * a} {y + t} L{x} {y + t} Z")
     return f'<path d="{d}" fill="{PALETTE["gold_light"]}" stroke="{PALETTE["gold_dark"]}" stroke-width="2.5"/>'
 
 
-def _page_point(crop, width, x, y, point):
+def _star(x, y, r=26):
+    """The burst a ball makes on the rabbit: a gold star with a vermilion rim."""
+    pts = " ".join(f"{x + (r if k % 2 == 0 else r * 0.45) * math.sin(math.pi * k / 5):.1f},"
+                   f"{y - (r if k % 2 == 0 else r * 0.45) * math.cos(math.pi * k / 5):.1f}" for k in range(10))
+    return f'<polygon points="{pts}" fill="{PALETTE["gold_light"]}" stroke="{PALETTE["vermilion"]}" stroke-width="3"/>'
+
+
+
+
+def picture_origin(crop):
+    """The top-left corner of a page's picture, centred across the paper."""
+    x0, y0 = FRAME.body_origin
+    width = PICTURE_HEIGHT * crop[2] / crop[3]
+    return int(x0 + FRAME.width / 2 - width / 2), int(y0 + 16 + 110)
+
+
+def _page_point(crop, point):
     """Where a point of the game's screen lands on a page's picture."""
     x0, y0, cw, ch = crop
-    s = width / cw
+    s = PICTURE_HEIGHT / ch
+    x, y = picture_origin(crop)
     return x + (point[0] - x0) * s, y + (y0 + ch - point[1]) * s
 
 
 def rhythm_pages(nodes):
-    crop = (110, 150, 440, 300)
-    pw = FRAME.picture_size[0]
-    x0, y0 = FRAME.body_origin
-    px, py = int(x0 + FRAME.width / 2 - 220), int(y0 + 16 + 110)
-    tap_x, tap_y = _page_point(crop, 440, px, py, (250, 220))
+    crop = (120, 150, 420, 380)
+    tap_x, tap_y = _page_point(crop, (250, 220))
     finger = _ui("ui_tutorial_ripple.png", tap_x - 34, tap_y - 34, 0.7) + _ui("ui_tutorial_finger.png", tap_x - 14, tap_y - 6, 0.6)
-    star_x, star_y = _page_point(crop, 440, px, py, L.STAR)
+    star_x, star_y = _page_point(crop, L.STAR)
     cross = (f'<g transform="translate({star_x:.0f} {star_y:.0f})"><circle r="30" fill="none" stroke="{PALETTE["vermilion"]}" '
              f'stroke-width="7"/><path d="M-21 21 L21 -21" stroke="{PALETTE["vermilion"]}" stroke-width="7"/></g>')
     return [
@@ -420,24 +438,21 @@ def rhythm_pages(nodes):
 
 
 def catch_pages(nodes):
-    crop = (40, 60, 560, 420)
-    x0, y0 = FRAME.body_origin
-    px, py = int(x0 + FRAME.width / 2 - 220), int(y0 + 16 + 110)
-    s = 440 / crop[2]
-    pic_h = crop[3] * s
-    half = px + 220
-    walk = (f'<rect x="{px}" y="{py}" width="220" height="{pic_h:.0f}" rx="14" fill="{PALETTE["indigo_light"]}" opacity="0.28"/>'
-            f'<line x1="{half}" y1="{py + 8}" x2="{half}" y2="{py + pic_h - 8:.0f}" stroke="{PALETTE["paper"]}" '
+    crop = (20, 60, 600, 450)
+    px, py = picture_origin(crop)
+    pic_w = PICTURE_HEIGHT * crop[2] / crop[3]
+    half = px + pic_w / 2
+    walk = (f'<rect x="{px}" y="{py}" width="{pic_w / 2:.0f}" height="{PICTURE_HEIGHT}" rx="14" fill="{PALETTE["indigo_light"]}" opacity="0.3"/>'
+            f'<line x1="{half}" y1="{py + 8}" x2="{half}" y2="{py + PICTURE_HEIGHT - 8:.0f}" stroke="{PALETTE["paper"]}" '
             f'stroke-width="2" stroke-dasharray="8 8" opacity="0.8"/>'
-            + _arrow(half - 40, py + 60, -1) + _arrow(half + 40, py + 60, 1)
-            + _ui("ui_tutorial_ripple.png", px + 70, py + 190, 0.7) + _ui("ui_tutorial_finger.png", px + 90, py + 200, 0.6))
-    drop_x, drop_y = _page_point(crop, 440, px, py, (330, 560))
+            + _arrow(half - 60, py + 40, -1, 0.7) + _arrow(half + 60, py + 40, 1, 0.7)
+            + _ui("ui_tutorial_ripple.png", px + 40, py + 150, 0.7) + _ui("ui_tutorial_finger.png", px + 60, py + 160, 0.6))
+    drop_x, drop_y = _page_point(crop, (330, 560))
     arrow = (f'<path d="M{drop_x:.0f} {drop_y - 56:.0f} L{drop_x:.0f} {drop_y - 14:.0f}" stroke="{PALETTE["gold_light"]}" '
              f'stroke-width="5" stroke-linecap="round" stroke-dasharray="2 10"/>')
     tray_y = L.CATCH_LINE
-    line_y = _page_point(crop, 440, px, py, (0, tray_y))[1]
-    ok = (f'<line x1="{px + 8}" y1="{line_y:.0f}" x2="{px + 432}" y2="{line_y:.0f}" stroke="{PALETTE["gold_light"]}" '
-          f'stroke-width="2" stroke-dasharray="6 6" opacity="0.8"/>')
+    star_x, star_y = _page_point(crop, (300, 330))
+    star = _star(star_x + 40, star_y - 40)
     return [
         page(1, "按住左边或右边走路", "Hold left or right to walk",
              compose(catch_state(nodes, x=250, filled=0)), crop,
@@ -452,7 +467,7 @@ def catch_pages(nodes):
              compose(catch_state(nodes, x=300, filled=6, stunned=True,
                                  falling=[(C["ball1"].file, (180, 560)), (C["ball2"].file, (470, 620))])), crop,
              [("被彩球砸中，兔子会晕一会儿。", "A ball knocks the rabbit dizzy a while."),
-              ("接满十个团子就赢了。", "Ten dango on the stand win.")]),
+              ("接满十个团子就赢了。", "Ten dango on the stand win.")], star),
     ]
 
 
