@@ -66,6 +66,10 @@ TEST_F(GameMachineViewTest, TheDrawersSlideAndTheRoomDrawsTheCabinetAsTheyAre) {
     const float open0 = drawers[0]->getPositionX();
     EXPECT_NE(open0, shut0);
     back();
+    // The room paints the cabinet with its first drawer out.
+    auto* cabinet = dynamic_cast<eng::ImageView*>(game->getObjectLayers().front()->getPoints()[2]->getChildByName("game"));
+    ASSERT_NE(cabinet, nullptr);
+    EXPECT_EQ(cabinet->getFile(), "fusuma201.png");
     sounds();
     view = open();
     drawers = drawersOf(view);
