@@ -5,7 +5,11 @@
 // demonstration's swings never score.
 #include "MiniGames/ArcadeFixture.h"
 
+#include "engine/Random.h"
+
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +138,42 @@ TEST_F(RhythmGameTest, AfterTheEscapeThePartnerIsQuickerAndTheStandTakesTwentySw
     swingOnTheBeat();
     EXPECT_TRUE(savedComplete(PM::MINI_GAME_1_CLEARED));
     EXPECT_FLOAT_EQ(dango(), 10);
+}
+
+TEST_F(RhythmGameTest, TheBeatIsSteadyForAThousandStepsAndThenSometimesHoldsLonger) {
+    eng::Random::get().seed(3);
+    start();
+    // The count is of the engine's fixed steps, however the clock is fed.
+    const int counted = rhythm->getFrameCount();
+    seconds(0.5);
+    frames(7);
+    seconds(1.0 / 60);
+    EXPECT_EQ(rhythm->getFrameCount() - counted, 38);
+
+    // How long each hold of the hands in the mortar lasts, in steps, and
+    // the step count at which it began.
+    std::vector<std::pair<int, int>> holds;
+    waitForHands(false);
+    for (int step = 0; step < 60 * 90; ++step) {
+        const bool wasIn = rhythm->areHandsIn();
+        frames(1);
+        if (rhythm->areHandsIn() && !wasIn) holds.push_back({rhythm->getFrameCount(), 0});
+        if (rhythm->areHandsIn() && !holds.empty()) ++holds.back().second;
+    }
+    holds.pop_back();  // still going
+    int longer = 0;
+    for (const auto& [began, length] : holds) {
+        SCOPED_TRACE(began);
+        if (began <= 1000) {
+            EXPECT_NEAR(length, 96, 1) << "1.6 s while the player finds the beat";
+        } else {
+            EXPECT_TRUE(std::abs(length - 96) <= 1 || std::abs(length - 120) <= 1) << length;
+            longer += std::abs(length - 120) <= 1;
+        }
+    }
+    // About one hold in five lasts 2 s once the beat has been learnt.
+    EXPECT_GE(longer, 2);
+    EXPECT_LE(longer, static_cast<int>(holds.size()) / 2);
 }
 
 TEST_F(RhythmGameTest, ADemonstrationSwingInTheAirAsTheGameStartsScoresNothing) {
