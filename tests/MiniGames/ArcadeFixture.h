@@ -29,6 +29,17 @@ protected:
     using PM = ProgressManager;
     using IM = ItemManager;
 
+    // Every node the machine and the games look up is in their scene files
+    // and every picture they name is there.
+    void TearDown() override {
+        for (const std::string& line : logged) {
+            EXPECT_EQ(line.find("no node"), std::string::npos) << line;
+            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+            EXPECT_EQ(line.find("could not"), std::string::npos) << line;
+        }
+        GameFixture::TearDown();
+    }
+
     ObjectLayer* top() const { return game->getObjectLayers().back(); }
     std::size_t depth() const { return game->getObjectLayers().size(); }
     template <class Layer>
