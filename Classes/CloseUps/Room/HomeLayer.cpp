@@ -1,5 +1,6 @@
 #include "CloseUps/Room/HomeLayer.h"
 
+#include "CloseUps/Arcade/GameMachineView.h"
 #include "CloseUps/Balloon/Balloon.h"
 #include "CloseUps/Desk/PcView.h"
 #include "CloseUps/Exit/Tobira.h"
@@ -48,6 +49,7 @@ bool HomeLayer::init() {
     openOnTap<Tobira>(dynamic_cast<Widget*>(find(BACK, Name::DOOR)));
     openOnTap<RimSide>(dynamic_cast<Widget*>(find(FRONT, Name::OBJ)));
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
+    openOnTap<GameMachineView>(dynamic_cast<Widget*>(find(BACK, Name::GAME)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
