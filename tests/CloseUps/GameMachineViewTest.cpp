@@ -24,28 +24,23 @@ protected:
         seconds(0.3);
         return view;
     }
-    // The drawers in order: found by their tags before the view turns them
-    // into states.
-    std::vector<eng::Node*> drawersOf(GameMachineView* view) {
-        std::vector<eng::Node*> found;
-        for (eng::Node* n : view->getPoints().front()->getChildren())
-            if (n->getTag() == GameMachineView::OPEN || n->getTag() == GameMachineView::SHUT) found.push_back(n);
-        return found;
-    }
+    static std::vector<eng::Widget*> drawersOf(GameMachineView* view) { return view->getDrawers(); }
     GameScene* game = nullptr;
 };
 
 TEST_F(GameMachineViewTest, TheDrawersSlideAndTheRoomDrawsTheCabinetAsTheyAre) {
     game = startPlay({});
     GameMachineView* view = open();
-    std::vector<eng::Node*> drawers = drawersOf(view);
+    std::vector<eng::Widget*> drawers = drawersOf(view);
     ASSERT_EQ(drawers.size(), 2u);
     const float shut0 = drawers[0]->getPositionX();
-    // (drawer tapped, stored value, the room's picture)
+    // (drawer tapped, the value stored and painted by the room). The doors
+    // slide on one track, over each other, so this is an order in which
+    // each tap finds its door uncovered.
     const struct {
         int drawer;
         int value;
-    } steps[] = {{0, 201}, {1, 203}, {0, 202}, {1, 200}};
+    } steps[] = {{1, 202}, {0, 203}, {1, 201}, {0, 200}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.value);
         sounds();

@@ -24,6 +24,7 @@ public:
     void setupDrawer(eng::Widget* drawer);
     // Stores which drawers are open, bit i for the i-th.
     void setFlgs();
+    const std::vector<eng::Widget*>& getDrawers() const { return drawers; }
 
 private:
     void slide(eng::Widget* drawer);
