@@ -44,10 +44,11 @@ CENTRE = [W // 2, H // 2]
 
 FRAME = Panel(width=540, height=620, centred=True)
 PICTURE_HEIGHT = 260         # a page's piece of the game's screen
-VEIL_OPACITY = 150          # the dark veil over the demo behind the title and pages
+VEIL_OPACITY = 120          # the dark veil over the demo behind the title and pages
 START_SIZE = (272, 100)
 TITLE_Y = 540
 START_Y = 236
+SCORE_SPLIT = 146           # the plaque's "/ 10" begins here; the game's number stands before it
 
 
 # ---- SVG pieces ------------------------------------------------------------------------
@@ -98,9 +99,18 @@ def banner(zh, en):
     ribbon = (f'<path d="M20 96 L580 96 L560 150 L580 204 L20 204 L40 150 Z" fill="{PALETTE["vermilion"]}" '
               f'stroke="url(#gold)" stroke-width="4" filter="url(#shadow)"/>'
               f'<path d="M44 108 L556 108 M44 192 L556 192" stroke="{PALETTE["gold_light"]}" stroke-width="1.5" opacity="0.7"/>')
-    crest = (f'<circle cx="{w / 2}" cy="62" r="52" fill="{PALETTE["indigo"]}" stroke="url(#gold)" stroke-width="4"/>'
-             f'<circle cx="{w / 2}" cy="62" r="36" fill="#fff6d8"/>'
-             f'<circle cx="{w / 2 + 12}" cy="56" r="8" fill="#efe2b8"/>')
+    # The crest: the full moon with the rabbit pounding in it, as the
+    # moon's seas are seen on a festival night.
+    cx, cy = w / 2, 60
+    crest = (f'<circle cx="{cx}" cy="{cy}" r="50" fill="{PALETTE["indigo"]}" stroke="url(#gold)" stroke-width="4"/>'
+             f'<circle cx="{cx}" cy="{cy}" r="38" fill="#fff3cf"/>'
+             f'<g fill="#e3cf98">'
+             f'<ellipse cx="{cx - 6}" cy="{cy + 10}" rx="13" ry="15"/><circle cx="{cx + 4}" cy="{cy - 8}" r="9"/>'
+             f'<ellipse cx="{cx + 1}" cy="{cy - 24}" rx="3" ry="10" transform="rotate(-14 {cx + 1} {cy - 24})"/>'
+             f'<ellipse cx="{cx + 8}" cy="{cy - 23}" rx="3" ry="10" transform="rotate(12 {cx + 8} {cy - 23})"/>'
+             f'<rect x="{cx + 12}" y="{cy + 6}" width="14" height="16" rx="3"/>'
+             f'<path d="M{cx + 8} {cy + 2} L{cx + 24} {cy - 16}" stroke="#e3cf98" stroke-width="3"/>'
+             f'</g>')
     words = (_text(w / 2, 158, 58, zh, PALETTE["paper"], extra='letter-spacing="6"')
              + _text(w / 2, 190, 26, en, PALETTE["gold_light"], weight="normal"))
     return svg(w, h, ribbon + crest + words, ["gold", "shadow"])
@@ -109,13 +119,13 @@ def banner(zh, en):
 def score_plaque():
     """The catch game's count: a round indigo boss with a dango on it, the
     number written beside it by the game on a paper tab."""
-    w, h = 190, 84
-    body = (f'<rect x="40" y="16" width="140" height="52" rx="26" fill="url(#paper_glow)" stroke="url(#gold)" stroke-width="3"/>'
+    w, h = 210, 84
+    body = (f'<rect x="40" y="16" width="164" height="52" rx="26" fill="url(#paper_glow)" stroke="url(#gold)" stroke-width="3"/>'
             f'<circle cx="42" cy="42" r="36" fill="{PALETTE["indigo"]}" stroke="url(#gold)" stroke-width="3.5"/>'
             f'<circle cx="42" cy="46" r="17" fill="#fbf8ef" stroke="#ddd6cb" stroke-width="1.5"/>'
             f'<circle cx="36" cy="40" r="5" fill="#ffffff" opacity="0.9"/>'
-            f'<text x="166" y="52" text-anchor="end" font-family="{FONT_BODY}" font-size="22" fill="{PALETTE["ink"]}" '
-            f'opacity="0.5">/10</text>')
+            f'<text x="{SCORE_SPLIT}" y="52" font-family="{FONT_BODY}" font-size="22" fill="{PALETTE["ink"]}" '
+            f'opacity="0.55">/ 10</text>')
     return svg(w, h, body, ["gold", "paper_glow"])
 
 
@@ -303,7 +313,7 @@ def catch_nodes():
         stand,
         {"kind": "image", "name": "score", "file": "minigame2_score.png", "position": [112, 686], "visible": False,
          "children": [{"kind": "text", "name": "label", "text": "0", "fontSize": 34, "textColor": rgb("ink"),
-                       "position": [122, 42]}]},
+                       "position": [SCORE_SPLIT - 4, 42], "anchor": [1, 0.5]}]},
         {"kind": "text", "name": "message", "text": "接住团子，躲开彩球\nCatch the dango, dodge the balls", "fontSize": 22,
          "textColor": rgb("paper"), "alignment": "center", "size": [380, 0], "position": [420, 684]},
         *common_nodes("minigame2_title.png", 2),
@@ -465,7 +475,7 @@ def catch_pages(nodes):
               ("脚边接到的不算。", "the rabbit holds up, not at its feet.")], arrow),
         page(3, "躲开彩球", "Dodge the balls",
              compose(catch_state(nodes, x=300, filled=6, stunned=True,
-                                 falling=[(C["ball1"].file, (180, 560)), (C["ball2"].file, (470, 620))])), crop,
+                                 falling=[(C["ball1"].file, (150, 300)), (C["ball2"].file, (480, 440))])), crop,
              [("被彩球砸中，兔子会晕一会儿。", "A ball knocks the rabbit dizzy a while."),
               ("接满十个团子就赢了。", "Ten dango on the stand win.")], star),
     ]

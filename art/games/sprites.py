@@ -17,6 +17,7 @@ full moon, and the catch game's garden ground beside a low fence.
 import math
 import os
 import sys
+import time
 
 import bpy
 import numpy as np
@@ -183,11 +184,13 @@ def mallet():
     d = (math.cos(a), 0, math.sin(a))
     head = tuple(L.HANDLE * c for c in d)
     tube("handle", [(-0.02 * d[0], 0, -0.02 * d[2]), head], 0.011, wood)
-    cylinder("head", 0.042, 0.13, head, wood, rotation=(0, -math.degrees(a), 0), bevel=0.01)
+    # The head lies across the handle's end; its two lacquered hoops ring it
+    # near its faces.
+    cylinder("head", 0.036, 0.11, head, wood, rotation=(0, -math.degrees(a), 0), bevel=0.01)
     for s in (-1, 1):
-        p = [head[k] + s * 0.055 * (-d[2] if k == 0 else d[0] if k == 2 else 0) for k in range(3)]
-        torus("hoop", 0.042, 0.004, p, M.lacquer("black lacquer", (0.03, 0.02, 0.02)),
-              rotation=(0, 90 - math.degrees(a), 0))
+        p = [head[k] + s * 0.046 * (-d[2] if k == 0 else d[0] if k == 2 else 0) for k in range(3)]
+        torus("hoop", 0.036, 0.0035, p, M.lacquer("black lacquer", (0.03, 0.02, 0.02)),
+              rotation=(0, -math.degrees(a), 0))
 
 
 def mortar():
@@ -195,7 +198,11 @@ def mortar():
 
 
 def stand(scale):
+    """The kit's stand, with the eye-shaped opening cut in the front of its
+    foot that such a stand has, drawn as the dark of the hollow inside."""
     P.offering_stand("sanpou", (0, 0, 0), scale=scale, dumplings=0)
+    hollow = M.plain("stand hollow", (0.08, 0.045, 0.025), rough=0.9)
+    sphere("opening", 0.034 * scale, (0, -0.0702 * scale, 0.05 * scale), hollow, scale=(1.0, 0.04, 0.62))
 
 
 def dango(radius):
@@ -337,8 +344,8 @@ def _grass_material():
 
 def _susuki(x, y, rnd, tall=1.0):
     """A clump of pampas grass, the autumn moon's own, its plumes silver."""
-    stem = M.plain("susuki stem", (0.35, 0.32, 0.2), rough=0.8)
-    plume = M.plain("susuki plume", (0.9, 0.84, 0.68), rough=0.6, sheen=0.8)
+    stem = M.plain("susuki stem", (0.3, 0.3, 0.18), rough=0.8)
+    plume = M.plain("susuki plume", (0.95, 0.9, 0.78), rough=0.5, sheen=1.0)
     for k in range(7):
         h = tall * rnd.uniform(0.7, 1.1)
         bend = rnd.uniform(-0.25, 0.25)
@@ -346,8 +353,11 @@ def _susuki(x, y, rnd, tall=1.0):
         pts = [(x0, y, 0), (x0 + bend * 0.3, y, h * 0.5), (x0 + bend, y, h)]
         tube(f"stem{x}{k}", pts, 0.006, stem, segments=6)
         top = pts[-1]
-        tube(f"plume{x}{k}", [top, (top[0] + bend * 0.4 + 0.05, top[1], top[2] - 0.05),
-                              (top[0] + bend * 0.5 + 0.12, top[1], top[2] - 0.18)], 0.022, plume, segments=8)
+        for f in range(5):     # the plume: a spray of silver tassels drooping from the tip
+            spread = (f - 2) * 0.035
+            tube(f"plume{x}{k}{f}", [top, (top[0] + bend * 0.3 + spread + 0.04, top[1], top[2] - 0.06),
+                                     (top[0] + bend * 0.4 + spread * 1.6 + 0.09, top[1], top[2] - 0.22)],
+                 0.016, plume, segments=6)
         for side in (-1, 1):
             tube(f"leaf{x}{k}{side}", [(x0, y, 0.02), (x0 + side * 0.18, y, h * 0.35), (x0 + side * 0.35, y, h * 0.25)],
                  0.005, stem, segments=5)
@@ -462,9 +472,9 @@ def render_backdrop(file, maker, samples, tmp):
     Image.fromarray(np.clip(rgb, 0, 255).astype(np.uint8)).save(os.path.join(OUT, file), quality=88, optimize=True)
 
 
-def _save_png(image, file):
+def _save_png(image, file, began):
     image.save(os.path.join(OUT, file), optimize=True)
-    print(f"sprites: wrote {file} {image.size[0]}x{image.size[1]}", flush=True)
+    print(f"sprites: wrote {file} {image.size[0]}x{image.size[1]} in {time.time() - began:.1f} s", flush=True)
 
 
 def main(argv):
@@ -477,15 +487,17 @@ def main(argv):
         for key, sprite in table.items():
             if wanted and sprite.file not in wanted:
                 continue
+            began = time.time()
             image = render_sprite(sprite, samples, tmp)
             if key.endswith("_cry"):
                 image = face_of(image, sprite.box)
-            _save_png(image, sprite.file)
+            _save_png(image, sprite.file, began)
     for file, maker in L.BACKDROPS.items():
         if wanted and file not in wanted:
             continue
+        began = time.time()
         render_backdrop(file, maker, BACK_DRAFT if draft else BACK_FINAL, tmp)
-        print(f"sprites: wrote {file}", flush=True)
+        print(f"sprites: wrote {file} in {time.time() - began:.1f} s", flush=True)
 
 
 main(sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else [])
