@@ -67,7 +67,7 @@ def game_title(zh, en, english_only=False):
     else:
         body = ('<g filter="url(#halo)">'
                 + _text(w / 2, 100, 78, zh, "url(#moonlit)", extra='letter-spacing="8"')
-                + f'<line x1="130" y1="128" x2="470" y2="128" stroke="url(#gold)" stroke-width="2"/>'
+                + '<line x1="130" y1="128" x2="470" y2="128" stroke="url(#gold)" stroke-width="2"/>'
                 + _text(w / 2, 172, 36, en, PALETTE["gold_light"], weight="normal")
                 + "</g>" + seal(w - 44, 52, 44, "兎"))
     return svg(w, h, body, ["gold", "halo", "moonlit", "stamp"])
@@ -394,7 +394,7 @@ def page(number, title_zh, title_en, screen, crop, words, overlay=""):
 
 def _arrow(x, y, way, k=1.0):
     """A bold gold arrow from x pointing `way` (-1 left, 1 right), k its size."""
-    a, b, c, t, u = 110 * k, 150 * k, 24 * k, 9 * k, 0
+    a, b, c, t = 110 * k, 150 * k, 24 * k, 9 * k
     d = (f"M{x} {y - t} L{x + way * a} {y - t} L{x + way * a} {y - c} L{x + way * b} {y} "
          f"L{x + way * a} {y + c} L{x + way * a} {y + t} L{x} {y + t} Z")
     return f'<path d="{d}" fill="{PALETTE["gold_light"]}" stroke="{PALETTE["gold_dark"]}" stroke-width="2.5"/>'
@@ -460,7 +460,6 @@ def catch_pages(nodes):
     drop_x, drop_y = _page_point(crop, (330, 560))
     arrow = (f'<path d="M{drop_x:.0f} {drop_y - 56:.0f} L{drop_x:.0f} {drop_y - 14:.0f}" stroke="{PALETTE["gold_light"]}" '
              f'stroke-width="5" stroke-linecap="round" stroke-dasharray="2 10"/>')
-    tray_y = L.CATCH_LINE
     star_x, star_y = _page_point(crop, (300, 330))
     star = _star(star_x + 40, star_y - 40)
     return [

@@ -23,7 +23,7 @@ import bpy
 import numpy as np
 from bpy_extras.object_utils import world_to_camera_view
 from mathutils import Vector
-from PIL import Image, ImageFilter
+from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
@@ -35,7 +35,7 @@ import places as L  # noqa: E402
 from room.kit import materials as M  # noqa: E402
 from room.kit import props as P  # noqa: E402
 from room.kit import stage  # noqa: E402
-from room.kit.shapes import Group, box, cylinder, lathe, sphere, torus, tube  # noqa: E402
+from room.kit.shapes import Group, box, cylinder, sphere, torus, tube  # noqa: E402
 
 OUT = os.path.join(REPO, "res", "ObjectLayers", "Game", "Images")
 FINAL_SAMPLES, DRAFT_SAMPLES = 96, 16
