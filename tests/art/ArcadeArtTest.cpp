@@ -40,8 +40,8 @@ void PrintTo(const ArcadeView& v, std::ostream* out) { *out << v.file; }
 const std::vector<ArcadeView> kViews = {
     {"GameMachineView.csb",
      {{"obj", false, true, 255, true},
-      {"door2", true, true, 255, true, 2},
       {"door1", true, true, 255, true, 1},
+      {"door2", true, true, 255, true, 2},
       {"game", false, true, 255, true},
       {"game1", true, false, 255, false},
       {"game2", true, false, 255, false},
@@ -109,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeArtTest, ::testing::ValuesIn(kViews), [](
     return name.substr(0, name.find('.'));
 });
 
-// The cabinet's doors: door 1 anchored at its right edge (it slides right),
-// door 2 not (it slides left), shut side by side and each as wide as the
-// other, so that a door slid by its own width lies over the other's place
-// and leaves its own compartment open.
+// The cabinet's doors: door 1 anchored at its right edge (it slides right,
+// behind door 2), door 2 not (it slides left, over door 1), shut side by
+// side and each as wide as the other, so that a door slid by its own width
+// lies over the other's place and leaves its own compartment open.
 TEST_F(ArtFixture, TheCabinetsDoorsSlideTheirOwnWidthOntoEachOther) {
     CloseUp view("GameMachineView.csb");
     ASSERT_NE(view.front(), nullptr);
@@ -123,7 +123,7 @@ TEST_F(ArtFixture, TheCabinetsDoorsSlideTheirOwnWidthOntoEachOther) {
     EXPECT_NE(two->getAnchorPoint().x, 1.0f);
     const eng::Rect a = one->getBoundingBox(), b = two->getBoundingBox();
     EXPECT_LT(a.minX(), b.minX()) << "door 1 covers the left compartment";
-    // Door 1 runs nearer the eye and overlaps door 2 a little; each, slid
+    // Door 2 runs nearer the eye and overlaps door 1 a little; each, slid
     // its own width, clears its compartment and stays over the other one.
     EXPECT_GE(a.maxX(), b.minX() - 2) << "no gap between the shut doors";
     EXPECT_LE(a.maxX() - b.minX(), 0.1f * a.size.width) << "the doors meet in the middle";
@@ -131,7 +131,7 @@ TEST_F(ArtFixture, TheCabinetsDoorsSlideTheirOwnWidthOntoEachOther) {
     EXPECT_GE(a.size.height, kFinger);
     const auto& children = view.front()->getChildren();
     auto indexOf = [&](const eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
-    EXPECT_GT(indexOf(one), indexOf(two)) << "door 1 runs on the front track, over door 2";
+    EXPECT_GT(indexOf(two), indexOf(one)) << "door 2 runs on the front track, over door 1";
 }
 
 // The message under the slots is written from the start: the slots take a

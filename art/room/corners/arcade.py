@@ -25,11 +25,15 @@ the menu the screen shows once the whole game has been cleared
 (`prize_ink`, `prize_binoculars`) and the two cassettes on the deck.
 """
 import math
+import os
+
+import bmesh
+import bpy
 
 from ..kit import emblems as E
 from ..kit import materials as M
 from ..kit import props as P
-from ..kit.shapes import _current, bounds, box, brush_text, cylinder, empty, sphere, torus
+from ..kit.shapes import _current, box, brush_text, collect, cylinder, empty, mesh_object, sphere, torus
 from . import HALF
 from .front import _shape_mark
 
@@ -45,8 +49,10 @@ TRAY_Z = 0.425
 SCREEN = ((CABINET_X, HALF - 0.63, 1.08), -12, (0.5, 0.38))   # centre, tilt, size
 CUSHION = (CABINET_X + 0.02, 0.98)
 CUSHION_ICON = "right"
-# The two games' titles as their screens write them, Chinese over English.
-TITLES = {1: ("月兔捣年糕", "MOCHI POUNDING"), 2: ("月兔接团子", "DANGO CATCH")}
+# The two games' own title pictures, which each game opens with: the
+# machine's screen shows the same.
+GAME_PICTURES = os.path.join(os.path.dirname(__file__), "..", "..", "..", "res", "ObjectLayers", "Game", "Images")
+TITLES = {1: "minigame1_title.png", 2: "minigame2_title.png"}
 
 
 def build(side, hidden_shapes):
@@ -67,9 +73,9 @@ def build(side, hidden_shapes):
         with side.part(f"screen_game{k}"):
             _on_screen(lambda k=k: (_backdrop_glow(k), (_pounding if k == 1 else _catching)()))
         with side.part(f"screen_title{k}"):
-            _on_screen(lambda k=k: _title(k, (0.0, 0.125), 0.05))
+            _on_screen(lambda k=k: _title(k, (0.0, 0.105), 0.36))
         with side.part(f"menu_label{k}"):
-            _on_screen(lambda k=k: _title(k, (0.0, 0.09 - (k - 1) * 0.15), 0.042, numbered=True))
+            _on_screen(lambda k=k: _title(k, (0.0, 0.075 - (k - 1) * 0.15), 0.3))
         with side.part(f"cassette{k}"):
             _cassette(k)
     with side.part("screen_menu"):
@@ -135,12 +141,12 @@ def _body(hidden_shapes):
 
 
 def _door(d, open_):
-    """Door 1 covers the left compartment and slides right on the front
-    track; door 2 covers the right one and slides left on the back track."""
+    """Door 1 covers the left compartment and slides right on the back
+    track; door 2 covers the right one and slides left on the front track."""
     x = CABINET_X + (-0.15 if d == 1 else 0.15)
     if open_:
         x += 0.3 if d == 1 else -0.3
-    y = FACE - 0.04 - (0.03 if d == 1 else 0.0)
+    y = FACE - 0.04 - (0.03 if d == 2 else 0.0)
     face = M.lacquer("cabinet door", (0.7, 0.12, 0.1))
     box(f"cabinet door {d}", (0.3, 0.025, 0.34), (x, y, 0.24), face, bevel=0.01)
     cylinder(f"cabinet door {d} pull", 0.014, 0.01, (x + (0.1 if d == 2 else -0.1), y - 0.015, 0.24), M.brass(), rotation=(90, 0, 0))
@@ -183,7 +189,7 @@ def _backdrop_glow(k):
 def _pounding():
     """Two rabbits at a mortar under the full moon."""
     y = GLASS - 0.002
-    E.flat("screen moon", (-0.14, y, 0.01), 0.065, _glow("screen moon", (1.0, 0.82, 0.4), 1.3))
+    E.flat("screen moon", (-0.14, y, -0.025), 0.055, _glow("screen moon", (1.0, 0.82, 0.4), 1.3))
     white = _glow("screen rabbit", (0.95, 0.95, 1.0), 1.3)
     brown = _glow("screen mortar", (0.55, 0.3, 0.12), 1.2)
     box("screen ground", (0.42, 0.002, 0.02), (0, y, -0.13), _glow("screen ground", (0.2, 0.25, 0.5), 1.2), bevel=0)
@@ -208,23 +214,55 @@ def _catching():
     for e in (-1, 1):
         E.flat("screen rabbit ear", (e * 0.009, y, 0.0), 0.007, white, scale=(1, 3.2), rotation=e * 10)
     box("screen stand", (0.09, 0.002, 0.012), (0.0, y - 0.001, 0.03), wood, bevel=0)
-    for k, (dx, dz, c) in enumerate(((-0.12, 0.02, (1.0, 0.6, 0.7)), (0.1, 0.07, (0.95, 0.95, 0.85)),
-                                     (-0.05, 0.1, (0.5, 0.85, 0.4)))):
-        E.flat(f"screen dango {k}", (dx, y, dz), 0.016, _glow(f"screen dango {k}", c, 1.4))
-    E.flat("screen ball", (0.16, y, -0.01), 0.02, _glow("screen ball", (0.9, 0.25, 0.2), 1.4))
+    # Falling below the title, which the screen shows above them.
+    for k, (dx, dz, c) in enumerate(((-0.15, 0.0, (1.0, 0.55, 0.65)), (0.12, -0.06, (0.95, 0.95, 0.85)),
+                                     (-0.08, -0.05, (0.45, 0.8, 0.35)))):
+        E.flat(f"screen dango {k}", (dx, y, dz), 0.016, _glow(f"screen dango {k}", c, 1.0))
+    E.flat("screen ball", (0.15, y, 0.01), 0.02, _glow("screen ball", (0.9, 0.25, 0.2), 1.0))
 
 
-def _title(k, at, size, numbered=False):
-    zh, en = TITLES[k]
+def _title(k, at, width):
+    """The game's own title picture, the one its screen opens with, lit on
+    the machine's screen `width` wide and centred on `at`."""
+    path = os.path.join(GAME_PICTURES, TITLES[k])
+    if not os.path.isfile(path):
+        raise FileNotFoundError(f"{path}: the mini-game's title, which its screen shows (scripts/art games)")
+    image = bpy.data.images.load(path, check_existing=True)
     u, v = at
-    gold = _glow("screen title", (1.0, 0.78, 0.3), 1.6)
-    text = f"{k}  {zh}" if numbered else zh
-    brush_text(f"screen title {k}", text, (u, GLASS - 0.004, v), size, gold, depth=0.0005)
-    brush_text(f"screen title {k} en", en, (u, GLASS - 0.004, v - size * 0.85), size * 0.45, gold, depth=0.0005)
-    # Letters are curves, which have no mesh to be framed by: the title's
-    # place, for the exporter to cut its picture from.
-    half = len(text) * size * 0.55
-    bounds(f"screen title {k} place", (u - half, GLASS - 0.005, v - size * 1.15), (u + half, GLASS, v + size * 0.65))
+    w, h = width / 2, width * image.size[1] / image.size[0] / 2
+    bm = bmesh.new()
+    corners = [bm.verts.new((u + du * w, GLASS - 0.004, v + dv * h)) for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+    face = bm.faces.new(corners)
+    uv = bm.loops.layers.uv.new()
+    for loop, coords in zip(face.loops, ((0, 0), (1, 0), (1, 1), (0, 1))):
+        loop[uv].uv = coords
+    collect(mesh_object(f"screen title {k}", bm, _lit_picture(image), smooth=False))
+
+
+def _lit_picture(image):
+    """A picture shining on a screen where it is opaque, the screen's own
+    picture showing through where it is not; no light source."""
+    name = f"lit {image.name}"
+    if name in bpy.data.materials:
+        return bpy.data.materials[name]
+    mat = bpy.data.materials.new(name)
+    mat.use_nodes = True
+    tree = mat.node_tree
+    tree.nodes.clear()
+    texture = tree.nodes.new("ShaderNodeTexImage")
+    texture.image = image
+    glow = tree.nodes.new("ShaderNodeEmission")
+    glow.inputs["Strength"].default_value = 1.1
+    clear = tree.nodes.new("ShaderNodeBsdfTransparent")
+    mix = tree.nodes.new("ShaderNodeMixShader")
+    out = tree.nodes.new("ShaderNodeOutputMaterial")
+    tree.links.new(texture.outputs["Color"], glow.inputs["Color"])
+    tree.links.new(texture.outputs["Alpha"], mix.inputs["Fac"])
+    tree.links.new(clear.outputs["BSDF"], mix.inputs[1])
+    tree.links.new(glow.outputs["Emission"], mix.inputs[2])
+    tree.links.new(mix.outputs["Shader"], out.inputs["Surface"])
+    mat.cycles.sample_as_light = False
+    return mat
 
 
 def _menu():

@@ -14,7 +14,7 @@ from . import Camera, Check, Node, Side, View
 
 # Seated before the machine, eyes at the top of the screen, from the
 # tray to the marquee's foot; the roped box on the floor stays below.
-CAMERA = Camera("back", location=(-1.38, 0.62, 1.08), target=(-1.38, 1.4, 0.82), lens=36)
+CAMERA = Camera("back", location=(-1.38, 0.6, 1.06), target=(-1.38, 1.4, 0.9), lens=36)
 SCREENS = ["screen1", "screen2"]
 
 

@@ -6,8 +6,9 @@ the compartments where the button box's shapes hide.
 "obj" (the cushion) its zoomed picture. "game1" and "game2" are a coin in
 each slot with its lamp lit, "1" and "2" the two prizes in the tray. The
 doors are pictures the code slides by their own width and finds by tag:
-door 1 (tag 1, anchored at its right edge) to the right over door 2, door
-2 (tag 2) to the left behind door 1, so each leaves its compartment open.
+door 1 (tag 1, anchored at its right edge) to the right behind door 2,
+door 2 (tag 2) to the left over door 1, so each leaves its compartment
+open.
 """
 from ..corners.back import HIDDEN_SHAPES
 from ..corners.front import SHAPES
@@ -16,12 +17,12 @@ from . import Camera, Check, Node, Side, View
 # Kneeling on the cushion, eyes at the deck, the whole base in sight and,
 # to the right, the cupboard; the roped box before it stays out of frame.
 CAMERA = Camera("back", location=(-1.45, 0.32, 1.02), target=(-1.45, 1.5, 0.42), lens=35)
-DOORS = ["door2", "door1"]
+DOORS = ["door1", "door2"]
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["cabinet", "bun_corner"], nodes=[
     Node("obj", over=["base/arcade cushion"], touch=True),
-    Node("door2", show=["drawer2_shut"], slides=True, tag=2, touch=True),
     Node("door1", show=["drawer1_shut"], slides=True, tag=1, touch=True, anchor=(1, 0)),
+    Node("door2", show=["drawer2_shut"], slides=True, tag=2, touch=True),
     Node("game", over=["cabinet/cabinet screen", "cabinet/control deck", "cabinet/coin slot rim"], touch=True),
     Node("game1", show=["coin1_in", "coin1_lit"], visible=False),
     Node("game2", show=["coin2_in", "coin2_lit"], visible=False),
