@@ -34,13 +34,16 @@ TEST_F(GameMachineViewTest, TheDrawersSlideAndTheRoomDrawsTheCabinetAsTheyAre) {
     std::vector<eng::Widget*> drawers = drawersOf(view);
     ASSERT_EQ(drawers.size(), 2u);
     const float shut0 = drawers[0]->getPositionX();
-    // (drawer tapped, the value stored and painted by the room). The doors
-    // slide on one track, over each other, so this is an order in which
-    // each tap finds its door uncovered.
+    // The doors slide on one track, over each other: the one drawn beneath
+    // opens first and shuts first, so that each tap finds its door
+    // uncovered. (drawer tapped, the value stored and painted by the room)
+    const auto& children = view->getPoints().front()->getChildren();
+    const auto at = [&](eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
+    const int lower = at(drawers[0]) < at(drawers[1]) ? 0 : 1, upper = 1 - lower;
     const struct {
         int drawer;
         int value;
-    } steps[] = {{1, 202}, {0, 203}, {1, 201}, {0, 200}};
+    } steps[] = {{lower, 200 + (1 << lower)}, {upper, 203}, {lower, 200 + (1 << upper)}, {upper, 200}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.value);
         sounds();
