@@ -124,16 +124,22 @@ void limitedVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) 
 }
 
 // Contacts are ours to decide: the simulation's own filter knows nothing of
-// contact-test masks, and ours may change inside the callback.
-cpBool beginContact(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
-    auto& world = *static_cast<PhysicsWorld::Impl*>(data);
-    CP_ARBITER_GET_SHAPES(arbiter, shapeA, shapeB);
+// contact-test masks, and ours may change inside the callback. A contact
+// begins when two touching bodies come to agree on reporting it: as they
+// meet, or later, when a mask changes while they overlap (a stunned catcher
+// getting its category back with a piece still inside it). The arbiter
+// remembers whether the pair agreed at its last look.
+void* const kAgreed = reinterpret_cast<void*>(1);
+
+cpBool reportContact(cpArbiter* arbiter, PhysicsWorld::Impl& world, cpShape* shapeA, cpShape* shapeB) {
     PhysicsBody* a = live(shapeA);
     PhysicsBody* b = live(shapeB);
     if (!a || !b) return cpFalse;
-    if (!agree(a->getCategoryBitmask(), a->getContactTestBitmask(), b->getCategoryBitmask(),
-               b->getContactTestBitmask()))
-        return cpTrue;  // whether they collide is decided step by step
+    const bool agreed = cpArbiterGetUserData(arbiter) == kAgreed;
+    const bool agrees = agree(a->getCategoryBitmask(), a->getContactTestBitmask(), b->getCategoryBitmask(),
+                              b->getContactTestBitmask());
+    cpArbiterSetUserData(arbiter, agrees ? kAgreed : nullptr);
+    if (!agrees || agreed) return cpTrue;  // whether they collide is decided step by step
     if (!world.owner->onContactBegin) return cpTrue;
     // The callback may remove either node, or replace the whole scene; all
     // of it must outlive the step that is still running.
@@ -152,8 +158,19 @@ cpBool beginContact(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     return live(shapeA) && live(shapeB) ? cpTrue : cpFalse;
 }
 
-cpBool decideCollision(cpArbiter* arbiter, cpSpace*, cpDataPointer) {
+cpBool beginContact(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     CP_ARBITER_GET_SHAPES(arbiter, shapeA, shapeB);
+    cpArbiterSetUserData(arbiter, nullptr);
+    return reportContact(arbiter, *static_cast<PhysicsWorld::Impl*>(data), shapeA, shapeB);
+}
+
+cpBool decideCollision(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
+    CP_ARBITER_GET_SHAPES(arbiter, shapeA, shapeB);
+    if (!reportContact(arbiter, *static_cast<PhysicsWorld::Impl*>(data), shapeA, shapeB)) {
+        // Refused by the callback: they pass through each other until they part.
+        cpArbiterIgnore(arbiter);
+        return cpFalse;
+    }
     const PhysicsBody* a = live(shapeA);
     const PhysicsBody* b = live(shapeB);
     if (!a || !b) return cpFalse;

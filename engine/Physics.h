@@ -10,8 +10,10 @@
 // Two bodies collide when each one's category shares a bit with the other's
 // collision mask; a contact is reported when each one's category shares a
 // bit with the other's contact-test mask. Collision is decided anew every
-// step, so a mask changed inside the contact callback takes effect at once;
-// a contact is reported once, when two bodies start to touch.
+// step, so a mask changed inside the contact callback takes effect at once.
+// A contact is reported once, when two bodies start to touch while both
+// agree to report it, or start to agree while they touch (a category that
+// comes back while the two overlap).
 //
 // A body stays in the world as long as its node is in the running scene,
 // visible or not. Nodes, and their whole scene, may be removed from inside

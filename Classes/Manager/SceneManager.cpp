@@ -1,6 +1,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/Singleton.h"
 
+#include "MiniGames/GameLayer.h"
 #include "Scenes/ClearScene.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
@@ -49,8 +50,13 @@ void SceneManager::setGravity(eng::Vec2 gravity, float speed) {
     physicsScene->getPhysicsWorld()->setSpeed(speed);
 }
 
-bool SceneManager::onContactBegin(eng::PhysicsContact&) {
-    // Contacts go to the mini-game on top of the game screen; until one is
-    // there every contact is simply accepted.
+bool SceneManager::onContactBegin(eng::PhysicsContact& contact) {
+    // Contacts go to the mini-game on top of the game screen; every contact
+    // is accepted, whatever the game makes of it.
+    if (auto* screen = dynamic_cast<GameScene*>(currentLayer)) {
+        const auto layers = screen->getObjectLayers();
+        if (!layers.empty())
+            if (auto* host = dynamic_cast<GameLayer*>(layers.back().get())) host->onContactBegin(contact);
+    }
     return true;
 }

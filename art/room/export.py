@@ -373,8 +373,11 @@ class Exporter:
         children += [self.node(ex, n, sprite_sizes) for n in side.nodes]
         for check in side.checks:
             checks.append(self.check(ex, check))
-        return {"kind": "panel", "name": side.name, "position": [side.x, 0], "size": [width, height],
-                "visible": side.x == 0, "children": children}
+        panel = {"kind": "panel", "name": side.name, "position": [side.x, 0], "size": [width, height],
+                 "visible": side.x == 0, "children": children}
+        if side.touch:
+            panel["touchEnabled"] = True
+        return panel
 
     def node(self, ex, node, sprite_sizes, parents=""):
         """A node's entry in the scene file; `parents` is the path of the

@@ -129,3 +129,35 @@ def probe(path):
     fields = dict(line.split("=", 1) for line in out.split())
     return {"format": fields["format_name"], "codec": fields["codec_name"],
             "channels": int(fields["channels"]), "rate": int(fields["sample_rate"])}
+
+
+PULSE_HOP_S = 0.01
+
+
+def onset_strength(x):
+    """How much new sound starts in each 10 ms step: the rise of the
+    log spectrum from one step to the next, summed over frequency and with
+    its slow swell taken away, so that what is left are the attacks."""
+    mono = x.mean(axis=1) if x.ndim == 2 else x
+    hop, size = round(PULSE_HOP_S * RATE), 2048
+    count = max(0, (len(mono) - size) // hop)
+    frames = np.lib.stride_tricks.as_strided(mono, (count, size), (mono.strides[0] * hop, mono.strides[0]))
+    spectrum = np.log1p(1000 * np.abs(np.fft.rfft(frames * np.hanning(size), axis=1)))
+    flux = np.maximum(0.0, np.diff(spectrum, axis=0)).sum(axis=1)
+    swell = np.convolve(flux, np.ones(50) / 50, mode="same")
+    return np.maximum(0.0, flux - swell)
+
+
+def pulse(x, shortest_s=0.25, longest_s=1.6):
+    """How strongly the attacks of x recur at one steady period, a beat
+    a listener would tap along to: the highest peak of the attacks'
+    autocorrelation (1 at no lag) between the two periods, and its period.
+    The music is a loop, so it is taken as circular."""
+    env = onset_strength(x)
+    env = env - env.mean()
+    spectrum = np.fft.rfft(env)
+    ac = np.fft.irfft(spectrum * np.conj(spectrum), len(env))
+    ac = ac / ac[0]
+    lo, hi = round(shortest_s / PULSE_HOP_S), round(longest_s / PULSE_HOP_S)
+    k = lo + int(np.argmax(ac[lo:hi]))
+    return float(ac[k]), k * PULSE_HOP_S

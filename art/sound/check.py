@@ -19,6 +19,11 @@ import audio
 from build import LOOPS, MUSIC, OUT, SOUNDS
 
 SIZE_LIMIT = 6 * 1024 * 1024
+# Music under a game of timing keeps no beat of its own: the rhythm game's
+# partner kneads in a loop the music cannot follow, and a beat in the
+# music would lead the player's taps astray (see audio.pulse; a drum
+# pattern scores above 0.5, the room's calm music about 0.3).
+UNPULSED = {"bgm_game1.mp3": 0.2}
 
 
 def container_faults(path, info):
@@ -67,6 +72,10 @@ def check(name):
         faults.append(f"true peak {m['peak']:.2f} dBTP")
     if not is_music and m["lead"] > audio.LEAD_SILENCE_S:
         faults.append(f"{m['lead'] * 1000:.0f} ms of silence before it sounds")
+    if name in UNPULSED:
+        m["pulse"], period = audio.pulse(x)
+        if m["pulse"] > UNPULSED[name]:
+            faults.append(f"a beat every {period:.2f} s (pulse {m['pulse']:.2f}, at most {UNPULSED[name]:.2f})")
     if name in LOOPS:
         # The decoder must give back exactly the loop, or the game hears a
         # gap (encoder padding) or a jump (a lost piece) at every seam.
@@ -100,6 +109,8 @@ def main():
                    f"{m['lead'] * 1000:4.0f} ms lead" if m else "")
         if "seam" in m:
             figures += f"  seam step {m['seam']:.4f}"
+        if "pulse" in m:
+            figures += f"  pulse {m['pulse']:.2f}"
         print(f"{'ok  ' if not faults else 'FAIL'} {name:26} {figures}  {'; '.join(faults)}".rstrip())
         passed, failed = (passed + 1, failed) if not faults else (passed, failed + 1)
         if args.spectrograms and m:

@@ -5,6 +5,8 @@ All of them keep to the yo scale, the five-note scale of Japanese folk song
 home; only the fanfare's last chord reaches outside it, for brightness.
 """
 
+import numpy as np
+
 from music import (CELESTA, FLUTE, KALIMBA, KOTO, PAN_FLUTE, SHAKUHACHI, SHAMISEN, SLOW_STRINGS, STRINGS,
                    TAIKO, TINKER_BELL, WARM_PAD, Part, Track)
 
@@ -106,48 +108,98 @@ GAME = Track(
     ])
 
 
-# --- Mini-game: a festival tune, taiko and shamisen. -------------------------
-# 28 bars at 140 bpm, 48 s: two bars of taiko, the shamisen riff (A), the
-# flute's tune over it (B), a second tune with hand claps (C), and a
-# two-bar run that throws the loop back to the taiko.
+# --- Mini-game: a festival night without a beat. ---------------------------
+# 12 bars of 4 s (written at 60 bpm, so a beat is a second), 48 s. The
+# mini-games' partners keep loops of their own (the rhythm game's rabbit
+# kneads for 2.4 s, or 1.5 s, and now and then pauses), so the music keeps
+# none: no drum pattern, no riff on the beat. It stays lively by its
+# texture: the koto throws up quick rolls at uneven moments, the shamisen
+# answers with flourishes, the flute sings in free time over soft strings,
+# bells glint, and the taiko only swells in soft rolls at the ends of the
+# phrases. `audio.pulse` measures what is left of a beat; the check holds
+# it low.
 
-_RIFF = {
-    "D": "D4:.5 A4 D5 A4 B4 A4 G4 A4 | D4:.5 A4 D5 E5 D5:1 B4:.5 A4 |",
-    "G": "G3:.5 D4 G4 D4 E4 D4 B3 D4 | G3:.5 D4 G4 A4 G4:1 E4:.5 D4 |",
-    "A": "A3:.5 E4 A4 E4 G4 E4 D4 E4 | A3:.5 E4 A4 B4 A4:1 G4:.5 E4 |",
-    "Em": "E4:.5 B4 E5 B4 D5 B4 A4 B4 | E4:.5 B4 E5 D5 B4:1 A4:.5 G4 |",
-}
-_FESTIVAL_CHORDS = "D D G A D D G A G A Em A".split()  # two bars each: A, B, C
-_STAB = {"D": "D4+A4", "G": "D4+G4", "A": "E4+A4", "Em": "E4+B4"}
-_TAIKO_BARS = "^D2:1 r:.5 D2:.5 ^D2:1 r:1 | ^D2:1 r:.5 D2:.5 ^D2:.5 D2 D2 D2 |"
-_KA = "r:.5 hiwood:.5 r:.5 lowood:.5 r:.5 hiwood:.5 r:.5 hiwood:.5 |"
-_KA_CLAP = "r:.5 hiwood:.5 clap+lowood:.5 r:.5 r:.5 hiwood:.5 clap+hiwood:1 |"
+_NIGHT_CHORDS = "D D G D D Em G A Em G A D".split()
+_ROLL_TONES = {"D": "D4 E4 A4 D5 E5 A5", "G": "D4 G4 A4 B4 D5 G5", "A": "E4 A4 B4 D5 E5 A5",
+               "Em": "E4 G4 B4 D5 E5 G5"}
+_PAD = {"D": "D3+A3+E4", "G": "G2+D3+B3", "A": "A2+E3+B3", "Em": "E3+B3+G4"}
+_BELLS = {"D": "A5 D6 E6", "G": "B5 D6 G6", "A": "A5 B5 E6", "Em": "G5 B5 E6"}
+
+
+def _hundredths(length):
+    return f"{length / 100:g}"
+
+
+def scattered(chords, seed, figure, gaps):
+    """One bar per chord, each filled with figures (a list of (pitch,
+    length in hundredths of a beat) from `figure(rng, chord)`) started
+    after uneven rests drawn from `gaps`, so that no two bars, and no two
+    figures in a bar, start on one grid. Seeded: the same notes each time."""
+    rng = np.random.default_rng(seed)
+    bars = []
+    for chord in chords:
+        tokens, t, end = [], 0, 400
+        while True:
+            gap = int(rng.choice(gaps))
+            notes = figure(rng, chord)
+            span = sum(n for _, n in notes)
+            if t + gap + span > end:
+                break
+            tokens.append(f"r:{_hundredths(gap)}")
+            tokens += [f"{p}:{_hundredths(n)}" for p, n in notes]
+            t += gap + span
+        if end > t:
+            tokens.append(f"r:{_hundredths(end - t)}")
+        bars.append(" ".join(tokens) + " |")
+    return " ".join(bars)
+
+
+def _koto_roll(rng, chord):
+    """A quick roll up (or down) the chord, its last note left to ring."""
+    tones = _ROLL_TONES[chord].split()
+    n = int(rng.integers(3, 7))
+    start = int(rng.integers(0, len(tones) - 2))
+    picked = [tones[(start + k) % len(tones)] for k in range(n)]
+    if rng.random() < 0.35:
+        picked.reverse()
+    step = int(rng.choice([9, 11, 13]))
+    return [(p, step) for p in picked[:-1]] + [(picked[-1], int(rng.choice([35, 50, 70])))]
+
+
+def _shamisen_flourish(rng, chord):
+    """A plucked turn round a chord tone: a few quick notes, one held."""
+    tones = _ROLL_TONES[chord].split()[1:5]
+    k = int(rng.integers(0, len(tones) - 1))
+    a, b = tones[k], tones[k + 1]
+    fast = int(rng.choice([10, 12]))
+    return [(b, fast), (a, fast), (b, fast), (tones[max(0, k - 1)], int(rng.choice([60, 90])))]
+
+
+def _bell(rng, chord):
+    return [(str(rng.choice(_BELLS[chord].split())), int(rng.choice([80, 120])))]
+
+
+# Soft taiko rolls that swell and fade at the end of each four-bar phrase.
+_SWELL = "r:2.3 " + " ".join(["_D2:.1"] * 6 + ["D2:.1"] * 4 + ["_D2:.1"] * 4 + ["_D2:.3"]) + " |"
 
 GAME1 = Track(
-    name="bgm_game1", tempo=140, meter=4, loop=True, seed=3, tail_s=4.0,
+    name="bgm_game1", tempo=60, meter=4, loop=True, seed=3, tail_s=5.0,
     parts=[
-        Part("taiko", TAIKO, velocity=100, volume=80, pan=64, reverb=35, notes=(
-            "^D2:1 r:1 ^D2:1 r:1 | D2:.5 D2 D2 D2 ^A2:1 r:1 | "
-            + repeat(_TAIKO_BARS, 12)
-            + " ^D2:.5 D2 ^D2 D2 ^D2 D2 ^D2 D2 | ^A2:1 r:1 ^D2:1 r:1 |")),
-        Part("wood", None, velocity=70, volume=115, reverb=30, notes=(
-            rests(2) + " " + repeat(_KA, 16) + " " + repeat(_KA_CLAP, 8) + " "
-            + "hiwood:.5 hiwood lowood hiwood hiwood hiwood lowood hiwood | ^clap:1 r:3 |")),
-        Part("shamisen", SHAMISEN, velocity=84, volume=120, pan=44, reverb=30, notes=(
-            rests(2) + " " + " ".join(_RIFF[c] for c in _FESTIVAL_CHORDS)
-            + " D4:.5 E4 G4 A4 B4 D5 E5 G5 | ^A5:1 r:1 ^D5:1 r:1 |")),
-        Part("koto", KOTO, velocity=62, volume=100, pan=84, reverb=40, notes=(
-            rests(10) + " "
-            + " ".join(repeat(f"r:.5 {_STAB[c]}:.5 r:.5 {_STAB[c]}:.5 " * 2 + "|", 2)
-                       for c in _FESTIVAL_CHORDS[4:])
-            + " " + rests(2))),
-        Part("flute", FLUTE, velocity=82, volume=80, pan=70, reverb=45, notes=(
-            rests(10) + """
-            A5:1 B5:.5 A5 G5:1 E5:1 | D5:1.5 E5:.5 G5:2 | B5:1 A5:.5 G5 E5:1 D5 | E5:3 r:1 |
-            D5:1 G5:1 A5:1 B5:1 | D6:2 B5:1 A5 | G5:.5 A5 G5 E5 D5:1 E5:1 | A5:3 r:1 |
-            B5:1.5 A5:.5 G5:1 A5:1 | B5:2 D6:2 | E6:1 D6:.5 B5 A5:1 G5:1 | A5:4 |
-            G5:1 E5:1 G5:1 A5:1 | B5:1.5 A5:.5 G5:1 E5:1 | D5:.5 E5 G5 A5 B5:1 D6:1 | E6:3 r:1 |
-            """ + rests(2))),
+        Part("strings", SLOW_STRINGS, velocity=50, volume=80, pan=64, reverb=70, humanize=0.0,
+             notes=" ".join(_PAD[c] + ":4 |" for c in _NIGHT_CHORDS)),
+        Part("koto", KOTO, velocity=70, volume=105, pan=40, reverb=55, humanize=0.5,
+             notes=scattered(_NIGHT_CHORDS, 31, _koto_roll, [11, 19, 31, 47, 67])),
+        Part("shamisen", SHAMISEN, velocity=74, volume=100, pan=86, reverb=40, humanize=0.5,
+             notes=rests(2) + " " + scattered(_NIGHT_CHORDS[2:], 32, _shamisen_flourish, [60, 90, 130, 170])),
+        Part("flute", FLUTE, velocity=80, volume=82, pan=70, reverb=60, humanize=0.5, notes="""
+            r:4 | r:1.5 A5:.75 B5:.35 D6:1.4 | E6:1.2 D6:.3 B5:.5 A5:2 | r:.6 G5:.4 A5:.3 B5:.7 A5:2 |
+            D6:1.7 E6:.3 D6:.35 B5:1.65 | A5:.55 B5:.45 G5:1 E5:2 | r:.8 D5:.4 E5:.4 G5:.9 A5:1.5 |
+            B5:.35 A5:.35 G5:.3 A5:3 | r:1.2 E6:.5 G6:.3 E6:.5 D6:1.5 | B5:.7 D6:.3 B5:.4 A5:.6 G5:2 |
+            A5:.9 B5:.3 D6:.4 E6:2.4 | D6:.6 B5:.4 A5:1 r:2 |"""),
+        Part("bells", CELESTA, velocity=44, volume=90, pan=100, reverb=85, humanize=0.5,
+             notes=scattered(_NIGHT_CHORDS, 33, _bell, [110, 170, 250, 330])),
+        Part("taiko", TAIKO, velocity=62, volume=70, pan=64, reverb=60, humanize=0.4,
+             notes=" ".join([rests(3), _SWELL] * 3)),
     ])
 
 

@@ -2,6 +2,7 @@
 // callback and what it may do, static bodies that follow their nodes, and
 // the world's speed.
 #include "engine/Physics.h"
+#include "engine/Action.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "support/EngineFixture.h"
@@ -321,6 +322,120 @@ TEST_F(PhysicsTest, SpeedScalesSimulatedTime) {
     const float limited = fall(1, 60, -50000, 350);
     EXPECT_NEAR(limited, 350, 10);
     EXPECT_NEAR(fall(0.5f, 60, -50000, 350) / limited, 0.5, 0.01);
+}
+
+
+TEST_F(PhysicsTest, ABoxBodyOfAFractionOfTheNodeTakesOnTheNodesOwnScale) {
+    // The catch game's bodies: a box of 0.7 times the node's content, on a
+    // node that the scene file shows at its own scale (and that may be
+    // mirrored). 200 × 100 content at scale 0.5: a box of 70 × 35 on screen.
+    box(scene, {320, 100}, {600, 20}, false);
+    struct Case {
+        const char* what;
+        float scaleX, scaleY;
+        float halfWidth, halfHeight;
+    };
+    const Case cases[] = {
+        {"at scale 0.5", 0.5f, 0.5f, 35, 17.5f},
+        {"mirrored at scale 0.5", -0.5f, 0.5f, 35, 17.5f},
+        {"stretched upright", 0.5f, 1.2f, 35, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* plank = Node::create();
+        plank->setContentSize({200, 100});
+        plank->setAnchorPoint({0.5f, 0.5f});
+        plank->setPosition({320, 300});
+        plank->setScaleX(c.scaleX);
+        plank->setScaleY(c.scaleY);
+        plank->setPhysicsBody(PhysicsBody::createBox({200 * 0.7f, 100 * 0.7f}));
+        plank->getPhysicsBody()->setDynamic(false);
+        scene->addChild(plank);
+        // A small box lands on the body's top, not on the picture's.
+        EXPECT_NEAR(dropAt(320), 300 + c.halfHeight + 10, 0.5);
+        // Its centre just inside the body's edge, it lands; just outside
+        // the edge, it falls past.
+        EXPECT_NEAR(dropAt(320 + c.halfWidth - 5), 300 + c.halfHeight + 10, 0.5);
+        EXPECT_LT(dropAt(320 + c.halfWidth + 15), 290);
+        plank->removeFromParent();
+    }
+}
+
+TEST_F(PhysicsTest, AContactBeginsWhenACategoryReturnsWhileTheBodiesOverlap) {
+    // The stunned rabbit has category 0 and lets a piece pass into it; when
+    // its category comes back with the piece still inside, that is a new
+    // contact, reported once.
+    Node* rabbit = box(scene, {320, 300}, {200, 100}, false, {0, 2, 2}, 100);
+    Node* piece = box(scene, {320, 300}, {20, 20}, true, {2, 5, 1}, 0);
+    world()->setGravity({0, 0});
+    int contacts = 0;
+    world()->onContactBegin = [&](PhysicsContact& contact) {
+        EXPECT_EQ(std::set<Node*>({contact.nodeA(), contact.nodeB()}), (std::set<Node*>{rabbit, piece}));
+        ++contacts;
+        return true;
+    };
+    frames(30);
+    EXPECT_EQ(contacts, 0) << "no contact while the rabbit has no category";
+    rabbit->getPhysicsBody()->setCategoryBitmask(1);
+    frames(2);
+    EXPECT_EQ(contacts, 1);
+    frames(30);
+    EXPECT_EQ(contacts, 1) << "reported once while they stay together";
+    // Parting and meeting again is a new contact.
+    rabbit->getPhysicsBody()->setCategoryBitmask(0);
+    frames(2);
+    rabbit->getPhysicsBody()->setCategoryBitmask(1);
+    frames(2);
+    EXPECT_EQ(contacts, 2);
+}
+
+TEST_F(PhysicsTest, AStepMayBeUnscheduledInsideTheContactCallbackAndScheduledAgain) {
+    // The catch game stops its own per-frame step when a ball hits, from
+    // inside the callback, and schedules it again a second later.
+    struct Stepper : Node {
+        int steps = 0;
+        void update(float) override { ++steps; }
+    };
+    auto* stepper = eng::create<Stepper>();
+    scene->addChild(stepper);
+    stepper->scheduleUpdate();
+    box(scene, {320, 300}, {200, 20}, false, {1, 2, 2}, 100);
+    box(scene, {320, 400}, {20, 20}, true, {2, 5, 1}, 0);
+    int contacts = 0;
+    world()->onContactBegin = [&](PhysicsContact& contact) {
+        ++contacts;
+        (contact.nodeA()->getTag() == 0 ? contact.bodyA : contact.bodyB)->setContactTestBitmask(0);
+        stepper->unscheduleUpdate();
+        stepper->runAction(eng::sequence({eng::delay(1), eng::call([stepper] { stepper->scheduleUpdate(); })}));
+        // Scheduling again what is already scheduled must not double it.
+        stepper->runAction(eng::sequence({eng::delay(1), eng::call([stepper] { stepper->scheduleUpdate(); })}));
+        return true;
+    };
+    frames(60);
+    ASSERT_EQ(contacts, 1);
+    const int atRest = stepper->steps;
+    frames(30);
+    EXPECT_EQ(stepper->steps, atRest) << "stopped";
+    frames(60);
+    const int resumed = stepper->steps;
+    frames(60);
+    EXPECT_EQ(stepper->steps - resumed, 60) << "once a frame again, not twice";
+}
+
+TEST_F(PhysicsTest, AtHalfSpeedTheCatchGamesPiecesFallNoFasterThanHalfTheLimit) {
+    // Gravity 500 at speed 0.5 with the 350 limit: a piece reaches the limit
+    // after 0.7 s of simulated time (1.4 s on the clock) and then falls at
+    // 175 points a second on screen.
+    world()->setGravity({0, -500});
+    world()->setSpeed(0.5f);
+    Node* piece = box(scene, {320, 1000}, {20, 20}, true, {2, 5, 1});
+    piece->getPhysicsBody()->setVelocityLimit(350);
+    frames(84);  // 1.4 s
+    EXPECT_NEAR(1000 - worldY(piece), 0.5 * 500 * 0.7 * 0.7, 3);
+    const float before = worldY(piece);
+    frames(120);  // 2 s more at the limit
+    EXPECT_NEAR(before - worldY(piece), 2 * 175, 3);
+    EXPECT_LE(piece->getPhysicsBody()->getVelocity().length(), 350 * 1.0001f);
 }
 
 }  // namespace

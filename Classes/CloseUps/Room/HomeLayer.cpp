@@ -1,6 +1,7 @@
 #include "CloseUps/Room/HomeLayer.h"
 
 #include "CloseUps/Alcove/ShujiView.h"
+#include "CloseUps/Arcade/GameMachineView.h"
 #include "CloseUps/Balloon/Balloon.h"
 #include "CloseUps/BowlShelf/BowlView.h"
 #include "CloseUps/Desk/PcView.h"
@@ -58,6 +59,7 @@ bool HomeLayer::init() {
     openOnTap<MeatBunView>(dynamic_cast<Widget*>(find(BACK, Name::BOX)));
     openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
     openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
+    openOnTap<GameMachineView>(dynamic_cast<Widget*>(find(BACK, Name::GAME)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

@@ -1,5 +1,5 @@
-"""The back: the arcade cabinet with its two sliding drawers, the meat-bun
-corner (in its own module), the exit door with its key and the moonlit
+"""The back: the arcade cabinet with its two sliding drawers and the
+meat-bun corner (each in its own module), the exit door with its key and the moonlit
 garden it opens on, and five bottles before the paper screens that hide
 the racket."""
 import math
@@ -7,15 +7,13 @@ import math
 from ..kit import materials as M
 from ..kit import props as P
 from ..kit.shapes import _current, box, cylinder, empty, parent_all, sphere, torus
-from . import HALF, meat_bun
-from .front import _shape_mark
+from . import HALF, arcade, meat_bun
 from .shell import LINTEL_Z, wall
 
 DOOR = (-0.35, 0.45, 0.05, LINTEL_Z)
 DOOR_SWING = 80                 # degrees the door stands open, out on its left hinge
 KEYHOLE = (DOOR[1] - 0.12, 1.02)   # x, z
 SCREENS = (0.65, 1.85, 0.05, 1.8)
-CABINET_X = -1.38
 # Behind the cabinet's left drawer three of the box's shapes, behind the
 # right one two: read left to right they are the box's answer.
 HIDDEN_SHAPES = (("star", "triangle", "star"), ("square", "diamond"))
@@ -34,16 +32,7 @@ def build(side):
         _closet()
         _jambs()
         P.cushion("back cushion", (0.1, 0.85, 0.05), turn=10, colour=(0.35, 0.18, 0.4), parent=side.frame)
-    with side.part("cabinet"):
-        _cabinet()
-    for state, opened in (("shut", False), ("open", True)):
-        for d in (1, 2):
-            with side.part(f"drawer{d}_{state}"):
-                _cabinet_door(d, opened)
-    for k in (1, 2):
-        with side.part(f"coin{k}_lit"):
-            box(f"coin screen {k}", (0.1, 0.012, 0.07), (CABINET_X - 0.12 + (k - 1) * 0.24, HALF - 0.632, 0.715),
-                M.glowing(f"coin lit {k}", (1.0, 0.75, 0.2), 5.0), bevel=0.004)
+    arcade.build(side, HIDDEN_SHAPES)
     meat_bun.build(side)
     with side.part("exit_door"):
         _exit_door(0)
@@ -77,44 +66,6 @@ def build(side):
     for number, colour_name in enumerate(BOTTLES, start=1):
         with side.part(f"bottle_{number}"):
             P.lock_bottle(f"bottle {colour_name}", colour_name, (0, 0.5, 0.05), scale=BOTTLE_SCALE, parent=side.frame)
-
-
-def _cabinet():
-    body = M.lacquer("cabinet", (0.1, 0.16, 0.45))
-    x = CABINET_X
-    box("cabinet body", (0.66, 0.6, 1.55), (x, HALF - 0.32, 0.78), body, bevel=0.03)
-    box("cabinet marquee", (0.62, 0.1, 0.2), (x, HALF - 0.6, 1.43), M.glowing("marquee", (1.0, 0.45, 0.3), 3.0), bevel=0.02)
-    box("cabinet screen", (0.5, 0.04, 0.38), (x, HALF - 0.63, 1.08), M.glowing("game screen", (0.2, 0.75, 0.55), 1.5,
-                                                                                   base=(0.02, 0.05, 0.04)), rotation=(-12, 0, 0), bevel=0.015)
-    box("control deck", (0.62, 0.22, 0.08), (x, HALF - 0.68, 0.8), body, rotation=(12, 0, 0), bevel=0.02)
-    cylinder("stick", 0.01, 0.08, (x - 0.12, HALF - 0.7, 0.88), M.plain("stick", (0.1, 0.1, 0.1)))
-    sphere("stick ball", 0.025, (x - 0.12, HALF - 0.7, 0.93), M.plain("ball red", (0.85, 0.1, 0.1), rough=0.3))
-    for k, c in enumerate(((0.95, 0.8, 0.1), (0.2, 0.8, 0.3), (0.9, 0.2, 0.2))):
-        cylinder("fire button", 0.018, 0.02, (x + 0.04 + k * 0.07, HALF - 0.68, 0.85), M.plain(f"btn {k}", c, rough=0.3))
-    for k in (1, 2):
-        box(f"coin slot {k}", (0.12, 0.02, 0.09), (x - 0.12 + (k - 1) * 0.24, HALF - 0.625, 0.62), M.brass(), bevel=0.006)
-        box(f"coin hole {k}", (0.012, 0.01, 0.05), (x - 0.12 + (k - 1) * 0.24, HALF - 0.64, 0.62), M.plain("dark", (0.01, 0.01, 0.01)), bevel=0.002)
-    # The base's two compartments, with the shapes painted inside.
-    inside = M.plain("cabinet inside", (0.05, 0.05, 0.1), rough=0.6)
-    box("cabinet recess", (0.6, 0.05, 0.36), (x, HALF - 0.57, 0.24), inside, bevel=0.005)
-    gold = M.plain("gold leaf", (0.9, 0.7, 0.25), rough=0.35, metal=0.6)
-    for half, shapes in enumerate(HIDDEN_SHAPES):
-        for k, shape in enumerate(shapes):
-            span = 0.27 / len(shapes)
-            cx = x - 0.3 + half * 0.3 + span * (k + 0.5) + 0.015
-            _shape_mark(shape, (cx, HALF - 0.6, 0.24), 0.07, gold)
-
-
-def _cabinet_door(d, open_):
-    """Drawer 1 covers the left compartment and slides right on the front
-    track; drawer 2 covers the right one and slides left on the back track."""
-    x = CABINET_X + (-0.15 if d == 1 else 0.15)
-    if open_:
-        x += 0.3 if d == 1 else -0.3
-    y = HALF - 0.66 - (0.03 if d == 1 else 0.0)
-    face = M.lacquer("cabinet door", (0.7, 0.12, 0.1))
-    box(f"cabinet door {d}", (0.3, 0.025, 0.34), (x, y, 0.24), face, bevel=0.01)
-    cylinder(f"cabinet door {d} pull", 0.014, 0.01, (x + (0.1 if d == 2 else -0.1), y - 0.015, 0.24), M.brass(), rotation=(90, 0, 0))
 
 
 def _exit_door(swing):

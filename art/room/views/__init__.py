@@ -148,7 +148,8 @@ class Side:
 
     Without a camera it is the player's view of the side it is named after;
     with one it is a close-up, `name` is only the panel's, and `backdrop`,
-    `nodes` and `checks` name parts of the camera's side."""
+    `nodes` and `checks` name parts of the camera's side. touch: the panel
+    itself takes taps (a close-up that is one tap target)."""
     name: str
     x: int
     backdrop: list
@@ -156,6 +157,7 @@ class Side:
     checks: list = field(default_factory=list)
     camera: Camera = None
     clues: list = field(default_factory=list)
+    touch: bool = False
 
     @property
     def model(self):
