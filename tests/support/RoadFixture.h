@@ -72,6 +72,11 @@ protected:
         return std::find(heard.begin(), heard.end(), sound) != heard.end();
     }
     std::vector<std::string> heard;
+    // The room turned one wall to the right, as the footer's arrow turns it.
+    void turnRight() {
+        tapNode("GameScene.csb", "footer/right");
+        run("wait 0.3");
+    }
     // The close-ups open, from the room up.
     json stack() { return state()["stack"]; }
     // Selects a held item by tapping its slot in the bar.
@@ -116,10 +121,8 @@ protected:
     // back wall, the exit door, its keyhole, the key turned, the door
     // opening by itself, and out through it until the ending shows.
     void walkOutWithTheKey() {
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
+        turnRight();
+        turnRight();
         EXPECT_EQ(state()["side"], 2);
 
         tapNode("HomeLayer.csb", "back/door");

@@ -17,8 +17,7 @@ TEST_F(AlcoveRoadTest, TheRabbitTradesItsRicePaddleForTheCarrot) {
     saveWith({1012}, {2019, 2021});
     start();
     ASSERT_TRUE(enterTheRoom());
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
+    turnRight();
     ASSERT_EQ(state()["side"], 1);
     EXPECT_EQ(nodesOf("HomeLayer.csb")["right/open"]["opacity"], 255) << "the drawer stands open in the room";
 

@@ -19,10 +19,8 @@ protected:
     // tutorial read: the game is on.
     void payAndStart(int coin, const std::string& scene) {
         ASSERT_TRUE(enterTheRoom());
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
+        turnRight();
+        turnRight();
         ASSERT_EQ(state()["side"], 2);
         tapNode("HomeLayer.csb", "back/game");
         run("wait 0.3");

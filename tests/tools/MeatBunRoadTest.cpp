@@ -16,10 +16,8 @@ TEST_F(MeatBunRoadTest, TheSmallDoorTheCutterTheRopeAndTheCloth) {
     saveWith({}, {});
     start();
     ASSERT_TRUE(enterTheRoom());
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
+    turnRight();
+    turnRight();
     ASSERT_EQ(state()["side"], 2);
     tapNode("HomeLayer.csb", "back/box");
     run("wait 0.3");

@@ -50,8 +50,7 @@ TEST_F(SlidingDoorRoadTest, TheWindowTheMortarTheRicePoundedAndTheMochiPickedUp)
     saveWith({RICE}, {});
     start();
     ASSERT_TRUE(enterTheRoom());
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
+    turnRight();
     tapNode("HomeLayer.csb", "right/window");
     run("wait 0.3");
     ASSERT_EQ(stack(), json::array({"HomeLayer", "SlidingDoor"}));
