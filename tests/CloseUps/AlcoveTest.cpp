@@ -34,46 +34,12 @@ using IM = ItemManager;
 
 class AlcoveTest : public GameFixture {
 public:
-    void TearDown() override {
-        PanelEntries::resetAll();  // the entries are class-wide
-        GameFixture::TearDown();
-    }
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    template <class Layer>
-    bool onTop() const {
-        return dynamic_cast<Layer*>(top()) != nullptr;
-    }
-    template <class Layer>
-    Layer* open() {
-        auto* layer = openOnTop<Layer>(game);
-        seconds(0.3);
-        return layer;
-    }
-    // A tap on a node, and the close-up it may open coming in.
-    void tapOn(ObjectLayer* layer, const std::string& path) {
-        tapNode(layer, path);
-        seconds(0.3);
-    }
+    // Selects a held item, and leaves the bar's own click unheard.
     void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) {
-                tap(centreOf(bar->getSlot(slot)));
-                seconds(0.1);
-                ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
-                sounds();  // the bar's own click
-                return;
-            }
-        FAIL() << "item " << item << " is not in the bar";
+        ASSERT_NO_FATAL_FAILURE(GameFixture::select(item));
+        sounds();
     }
-    static void inked() {
-        IM::getInstance()->getItem(IM::INK)->obtainItem();
-        IM::getInstance()->getItem(IM::INK)->use();
-    }
-    static std::string picture(ObjectLayer* layer, const std::string& path) {
-        auto* image = dynamic_cast<eng::ImageView*>(node(layer, path));
-        return image ? image->getFile() : "";
-    }
+    static void inked() { use(IM::INK); }
     // Taps on the papers, as the calligraphy's answer is written: each
     // paper as many times as its character is steps from the blank start,
     // every stroke let finish before the next.
@@ -84,7 +50,6 @@ public:
                 seconds(0.75);
             }
     }
-    GameScene* game = nullptr;
 };
 
 TEST_F(AlcoveTest, AStrokeHoldsOffTapsForSevenTenthsAndADryBrushWritesNothing) {

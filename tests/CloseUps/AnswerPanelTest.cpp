@@ -60,21 +60,17 @@ protected:
     void pressAll(ObjectLayer* panel, const std::vector<int>& keys) {
         for (int k : keys) press(panel, k);
     }
-    static bool heard(const std::vector<std::string>& sounds, const std::string& sound) {
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-    const eng::Vec2 BACK{320, 100};
 };
 
 TEST_F(AnswerPanelTest, ARightEntryMustStandHalfASecondAndHoldsTheBackButtonMeanwhile) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* panel = openOnTop<BoxInput>(game);
     seconds(0.3);
     ASSERT_EQ(game->getObjectLayers().size(), 2u);
 
     pressAll(panel, {5, 2, 5, 3, 4});
     seconds(0.3);
-    tap(BACK);  // held while the entry waits
+    tap(BACK_BUTTON);  // held while the entry waits
     seconds(0.1);
     EXPECT_EQ(game->getObjectLayers().size(), 2u) << "the back button takes no tap while a right entry waits";
     press(panel, 1);  // within the half second: the solve is off
@@ -93,25 +89,25 @@ TEST_F(AnswerPanelTest, ARightEntryMustStandHalfASecondAndHoldsTheBackButtonMean
 }
 
 TEST_F(AnswerPanelTest, ASolvedPanelTakesNoPressesAndTheBackButtonWorks) {
-    GameScene* game = startPlay({}, {PM::BOX_INPUT_SOLVED});
+    game = startPlay({}, {PM::BOX_INPUT_SOLVED});
     auto* panel = openOnTop<BoxInput>(game);
     seconds(0.3);
     sounds();
     pressAll(panel, {5, 2, 5, 3, 4});
     seconds(1);
     EXPECT_TRUE(sounds().empty()) << "no click on a solved lock";
-    tap(BACK);
+    tap(BACK_BUTTON);
     seconds(0.5);
     EXPECT_EQ(game->getObjectLayers().size(), 1u);
 }
 
 // A fresh opening forgets the presses of the last.
 TEST_F(AnswerPanelTest, EachOpeningOfTheBoxStartsAfresh) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* panel = openOnTop<BoxInput>(game);
     seconds(0.3);
     pressAll(panel, {5, 2, 5});
-    tap(BACK);
+    tap(BACK_BUTTON);
     seconds(0.5);
     panel = openOnTop<BoxInput>(game);
     seconds(0.3);

@@ -22,14 +22,8 @@ using IM = ItemManager;
 
 class BottleLockTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        PanelEntries::resetAll();
-    }
-
     Fusuma* openLock(const std::vector<PM::ConditionType>& done = {}) {
-        GameScene* game = startPlay({}, done);
-        game_ = game;
+        game = startPlay({}, done);
         auto* lock = openOnTop<Fusuma>(game);
         seconds(0.3);
         sounds();
@@ -57,9 +51,6 @@ protected:
         for (int k = 1; k <= 5; ++k) out.push_back(bottle(lock, k)->getTag());
         return out;
     }
-    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
-    }
     static bool solved() { return PM::getInstance()->isComplete(PM::FUSUMA_SOLVED); }
     // The order one swap, of bottles 4 and 5, short of the answer.
     static std::vector<int> oneSwapShort() {
@@ -67,9 +58,6 @@ protected:
         std::swap(order[3], order[4]);
         return order;
     }
-
-    GameScene* game_ = nullptr;
-    const eng::Vec2 BACK{320, 100};
 };
 
 TEST_F(BottleLockTest, ABottleIsLiftedSwappedWithAnotherOrSetDownAgain) {
@@ -135,7 +123,7 @@ TEST_F(BottleLockTest, ABottleLiftedRightAfterTheLastSwapHoldsTheLockUntilItIsSe
     EXPECT_FLOAT_EQ(left->getPositionX(), leftShut - 0.88f * left->getContentSize().width);
     EXPECT_FLOAT_EQ(right->getPositionX(), rightShut + 0.88f * right->getContentSize().width);
     EXPECT_FALSE(part(lock, "obj")->isVisible());
-    EXPECT_EQ(game_->getObjectLayers().size(), 2u) << "the open lock stays, with the racket to take";
+    EXPECT_EQ(game->getObjectLayers().size(), 2u) << "the open lock stays, with the racket to take";
     for (int k = 1; k <= 5; ++k) {
         EXPECT_FALSE(bottle(lock, k)->isTouchEnabled()) << k;
         EXPECT_FLOAT_EQ(bottle(lock, k)->getPositionY(), 218) << k;
@@ -179,7 +167,7 @@ TEST_F(BottleLockTest, ScreensHeldThroughTheSolveStayOpenOnTheRacketWhenLetGo) {
     // The order was left right while something else held the lock: it
     // opens half a second after it is looked at, without a tap.
     Fusuma::currentColorTypes = Fusuma::CORRECT_COLOR_TYPES;
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* lock = openOnTop<Fusuma>(game);
     eng::Node* left = part(lock, "left");
     const float leftShut = left->getPositionX();
@@ -219,9 +207,9 @@ TEST_F(BottleLockTest, ReopenedOnceOpenTheBottlesStandInTheAnswerAndTakeNoTaps) 
     ASSERT_NE(ItemViewLayer::current(), nullptr);
     ItemViewLayer::current()->close();
     seconds(0.5);
-    tap(BACK);
+    tap(BACK_BUTTON);
     seconds(0.5);
-    lock = openOnTop<Fusuma>(game_);
+    lock = openOnTop<Fusuma>(game);
     seconds(0.3);
     EXPECT_FALSE(part(lock, "item")->isVisible());
 }

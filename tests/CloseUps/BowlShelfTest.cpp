@@ -28,10 +28,6 @@ using IM = ItemManager;
 
 class BowlShelfTest : public GameFixture {
 protected:
-    void TearDown() override {
-        PanelEntries::resetAll();
-        GameFixture::TearDown();
-    }
     BowlView* start(const std::vector<PM::ConditionType>& done = {}, const std::vector<int>& held = {}, int mask = 0) {
         game = startPlay(held, done);
         PM::getInstance()->setFusumaValue(PM::BOWL_VIEW, mask);
@@ -40,7 +36,6 @@ protected:
         sounds();
         return view;
     }
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
     static eng::Widget* panel(ObjectLayer* view, int k) {
         return dynamic_cast<eng::Widget*>(node(view, "panel" + std::to_string(k)));
     }
@@ -59,21 +54,10 @@ protected:
         if (ItemViewLayer::current()) ItemViewLayer::current()->close();
         seconds(0.5);
     }
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) {
-                tap(centreOf(bar->getSlot(slot)));
-                seconds(0.1);
-                return;
-            }
-        FAIL() << "item " << item << " is not in the bar";
-    }
     bool heard(const std::string& sound) {
         const auto played = sounds();
         return std::find(played.begin(), played.end(), sound) != played.end();
     }
-    GameScene* game = nullptr;
 };
 
 // Each panel with what it covers: the seal behind the left panel (tag 2),

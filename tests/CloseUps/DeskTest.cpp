@@ -27,27 +27,7 @@ namespace {
 using PM = ProgressManager;
 using IM = ItemManager;
 
-class DeskTest : public GameFixture {
-protected:
-    void TearDown() override {
-        PanelEntries::resetAll();  // the entries are class-wide
-        GameFixture::TearDown();
-    }
-    // The close-up on top of the game screen's stack.
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    template <class Layer>
-    bool onTop() const {
-        return dynamic_cast<Layer*>(top()) != nullptr;
-    }
-    static void use(int item) {
-        IM::getInstance()->getItem(item)->obtainItem();
-        IM::getInstance()->getItem(item)->use();
-    }
-    static bool heard(const std::vector<std::string>& sounds, const std::string& sound) {
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
-    GameScene* game = nullptr;
-};
+class DeskTest : public GameFixture {};
 
 TEST_F(DeskTest, TheRabbitKeepsTheLidShutUntilTheMochiIsOffered) {
     game = startPlay({});

@@ -19,18 +19,12 @@ using IM = ItemManager;
 
 class GameMachineViewTest : public GameFixture {
 protected:
-    GameMachineView* open() {
-        auto* view = openOnTop<GameMachineView>(game);
-        seconds(0.3);
-        return view;
-    }
     static std::vector<eng::Widget*> drawersOf(GameMachineView* view) { return view->getDrawers(); }
-    GameScene* game = nullptr;
 };
 
 TEST_F(GameMachineViewTest, TheDrawersSlideAndTheRoomDrawsTheCabinetAsTheyAre) {
     game = startPlay({});
-    GameMachineView* view = open();
+    GameMachineView* view = open<GameMachineView>();
     std::vector<eng::Widget*> drawers = drawersOf(view);
     ASSERT_EQ(drawers.size(), 2u);
     const float shut0 = drawers[0]->getPositionX();
@@ -69,7 +63,7 @@ TEST_F(GameMachineViewTest, TheDrawersSlideAndTheRoomDrawsTheCabinetAsTheyAre) {
     ASSERT_NE(cabinet, nullptr);
     EXPECT_EQ(cabinet->getFile(), "fusuma201.png");
     sounds();
-    view = open();
+    view = open<GameMachineView>();
     drawers = drawersOf(view);
     EXPECT_NEAR(drawers[0]->getPositionX(), open0, 0.01);
     EXPECT_EQ(drawers[0]->getTag(), GameMachineView::OPEN);
@@ -81,7 +75,7 @@ TEST_F(GameMachineViewTest, TheDrawersSlideAndTheRoomDrawsTheCabinetAsTheyAre) {
 TEST_F(GameMachineViewTest, ACoinLiesInItsSlotUntilItsGameIsWonAndThePrizeStandsUntilTaken) {
     game = startPlay({IM::COIN1});
     IM::getInstance()->getItem(IM::COIN1)->use();
-    GameMachineView* view = open();
+    GameMachineView* view = open<GameMachineView>();
     EXPECT_TRUE(node(view, "game1")->isVisible());
     EXPECT_FALSE(node(view, "game2")->isVisible());
     EXPECT_FALSE(node(view, "1")->isVisible());

@@ -25,10 +25,6 @@ protected:
     static eng::Node* node(HomeLayer* r, int side, const std::string& name) {
         return r->getPoints()[static_cast<std::size_t>(side)]->getChildByName(name);
     }
-    static void use(int item) {
-        IM::getInstance()->getItem(item)->obtainItem();
-        IM::getInstance()->getItem(item)->use();
-    }
 };
 
 enum { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };

@@ -108,9 +108,6 @@ protected:
     void pressAll(ObjectLayer* panel, const std::vector<int>& keys) {
         for (int k : keys) press(panel, std::to_string(k));
     }
-    static int count(const std::vector<std::string>& sounds, const std::string& sound) {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
-    }
     static bool done(PM::ConditionType condition) { return PM::getInstance()->isComplete(condition); }
     std::string title(ObjectLayer* panel, int k) {
         return dynamic_cast<eng::Button*>(input(panel, std::to_string(k)))->getTitleText();
@@ -127,19 +124,18 @@ protected:
             shown += input(panel, std::to_string(counter) + "/" + std::to_string(j))->isVisible() ? 1 : 0;
         return shown;
     }
-    const eng::Vec2 BACK{320, 100};
     // The cargo box's answer as the buttons the player presses.
     const std::vector<int> LEAF_AND_MOONS{2, 1, 1, 1, 2, 1};
 };
 
 TEST_F(LockPanelsTest, TheCargoBoxWaitsForTheBinocularsAndThenOpensWithoutATap) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* panel = openOnTop<CarrierInput>(game);
     seconds(0.3);
     pressAll(panel, LEAF_AND_MOONS);
     seconds(1);
     EXPECT_FALSE(done(PM::CARRIER_INPUT_SOLVED)) << "the rabbits' marks not seen yet";
-    tap(BACK);  // the back button still answers: nothing is waiting to open
+    tap(BACK_BUTTON);  // the back button still answers: nothing is waiting to open
     seconds(0.5);
     ASSERT_EQ(game->getObjectLayers().size(), 1u);
 
@@ -161,7 +157,7 @@ TEST_F(LockPanelsTest, TheCargoBoxWaitsForTheBinocularsAndThenOpensWithoutATap) 
 // end of the frame writes both at once, the open lock first: no restart
 // can find the binoculars spent and the box still shut.
 TEST_F(LockPanelsTest, TheOpenBoxAndTheSpentBinocularsReachTheDiskInOneSave) {
-    GameScene* game = startPlay({IM::BINOCULARS});
+    game = startPlay({IM::BINOCULARS});
     ASSERT_EQ(IM::getInstance()->getCurrentItemCount(), 1);
     auto* panel = openOnTop<CarrierInput>(game);
     seconds(0.3);
@@ -184,7 +180,7 @@ TEST_F(LockPanelsTest, TheOpenBoxAndTheSpentBinocularsReachTheDiskInOneSave) {
 }
 
 TEST_F(LockPanelsTest, TheDoorBuzzesAtAWrongCodeClearsItAndOpensToTheRightOne) {
-    GameScene* game = startPlay({IM::CHOPSTICK});
+    game = startPlay({IM::CHOPSTICK});
     auto* panel = openOnTop<KaguyaDoorInput>(game);
     seconds(0.3);
     auto* label = dynamic_cast<eng::Text*>(input(panel, "label"));
@@ -209,7 +205,7 @@ TEST_F(LockPanelsTest, TheDoorBuzzesAtAWrongCodeClearsItAndOpensToTheRightOne) {
 }
 
 TEST_F(LockPanelsTest, TheCookersWindowsStepOnFromTheLetterTheyShowAndItsNameOpensIt) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* panel = openOnTop<RiceCookerInput>(game);
     seconds(0.3);
     EXPECT_EQ(titles(panel), "USAGI");
@@ -220,7 +216,7 @@ TEST_F(LockPanelsTest, TheCookersWindowsStepOnFromTheLetterTheyShowAndItsNameOpe
     }
     EXPECT_EQ(seen, "OCDLU") << "the first window's row, round to its start";
     press(panel, "1", 2);  // C
-    tap(BACK);
+    tap(BACK_BUTTON);
     seconds(0.5);
 
     panel = openOnTop<RiceCookerInput>(game);
@@ -243,7 +239,7 @@ TEST_F(LockPanelsTest, TheCookersWindowsStepOnFromTheLetterTheyShowAndItsNameOpe
 // A solved cooker and a solved small door show their answers, even after
 // a restart has put their entries back, and take no taps.
 TEST_F(LockPanelsTest, SolvedLocksShowTheirAnswersAndIgnoreTaps) {
-    GameScene* game = startPlay({}, {PM::RICE_COOKER_INPUT_SOLVED, PM::SMALL_DOOR_INPUT_SOLVED});
+    game = startPlay({}, {PM::RICE_COOKER_INPUT_SOLVED, PM::SMALL_DOOR_INPUT_SOLVED});
     auto* cooker = openOnTop<RiceCookerInput>(game);
     seconds(0.3);
     EXPECT_EQ(titles(cooker), "OKINA");
@@ -253,7 +249,7 @@ TEST_F(LockPanelsTest, SolvedLocksShowTheirAnswersAndIgnoreTaps) {
     seconds(0.5);
     EXPECT_EQ(titles(cooker), "OKINA");
     EXPECT_TRUE(sounds().empty());
-    tap(BACK);
+    tap(BACK_BUTTON);
     seconds(0.5);
 
     auto* door = openOnTop<SmallDoorInput>(game);
@@ -265,13 +261,13 @@ TEST_F(LockPanelsTest, SolvedLocksShowTheirAnswersAndIgnoreTaps) {
     EXPECT_EQ(buns(door, 1), 2);
     EXPECT_EQ(SmallDoorInput::currentArray, SmallDoorInput::DEFAULT_ARRAY) << "the entry untouched";
     EXPECT_TRUE(sounds().empty());
-    tap(BACK);
+    tap(BACK_BUTTON);
     seconds(0.5);
     EXPECT_EQ(game->getObjectLayers().size(), 1u) << "the back button works on a solved lock";
 }
 
 TEST_F(LockPanelsTest, TheSmallDoorAndThePrincessBoxCycleAndOpen) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* door = openOnTop<SmallDoorInput>(game);
     seconds(0.3);
     press(door, "1", 4);
@@ -317,7 +313,7 @@ TEST_F(LockPanelsTest, ANewGamePutsTheClassWideEntriesBack) {
 // (a missing one is logged), and leaves a picture of itself, part entered,
 // beside the build for a person to look at.
 TEST_F(LockPanelsTest, EveryLockOpensWholeOnThePlayScreen) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto look = [&](auto* panel, const std::string& name, const std::vector<std::pair<std::string, int>>& taps = {}) {
         seconds(0.5);
         for (const auto& [input, times] : taps) press(panel, input, times);
@@ -327,7 +323,7 @@ TEST_F(LockPanelsTest, EveryLockOpensWholeOnThePlayScreen) {
         EXPECT_FALSE(loggedWith("not found")) << name;
         ASSERT_EQ(game->getObjectLayers().size(), 2u) << name;
         EXPECT_EQ(game->getObjectLayers().back(), panel) << name;
-        tap(BACK);
+        tap(BACK_BUTTON);
         seconds(0.5);
     };
     look(openOnTop<CarrierInput>(game), "carrier");

@@ -41,19 +41,12 @@ protected:
     eng::Node* room(const std::string& name) const {
         return game->getObjectLayers().front()->getPoints().front()->getChildByName(name);
     }
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
     // The host's panel calls since the last look, in order.
     static std::vector<std::string> panelCalls() {
         std::vector<std::string> out;
         for (const std::string& call : eng::Host::get().takeCalls())
             if (call.find("PanelView") != std::string::npos) out.push_back(call);
         return out;
-    }
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i)
-            if (bar->getSlot(i)->getTag() == item) tap(centreOf(bar->getSlot(i)));
-        ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
     }
     // Which of the six lifted pictures are shown, as "010000".
     static std::string lifted(ObjectLayer* sushi) {
@@ -64,7 +57,6 @@ protected:
         }
         return out;
     }
-    GameScene* game = nullptr;
 };
 
 TEST_F(LowTableTest, TheVideoPanelsFollowTheTableAndTheTelevision) {

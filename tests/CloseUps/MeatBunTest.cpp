@@ -32,44 +32,10 @@ using IM = ItemManager;
 
 class MeatBunTest : public GameFixture {
 protected:
-    void TearDown() override {
-        PanelEntries::resetAll();  // the entries are class-wide
-        GameFixture::TearDown();
-    }
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    template <class Layer>
-    bool onTop() const {
-        return dynamic_cast<Layer*>(top()) != nullptr;
-    }
-    template <class Layer>
-    Layer* open() {
-        auto* layer = openOnTop<Layer>(game);
-        seconds(0.3);
-        return layer;
-    }
-    void tapOn(ObjectLayer* layer, const std::string& path) {
-        tapNode(layer, path);
-        seconds(0.3);
-    }
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) {
-                tap(centreOf(bar->getSlot(slot)));
-                seconds(0.1);
-                ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
-                return;
-            }
-        FAIL() << "item " << item << " is not in the bar";
-    }
-    static bool heard(const std::vector<std::string>& sounds, const std::string& sound) {
-        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-    }
     bool savedComplete(int condition) const {
         const std::string table = eng::Files::readAll((writable_ / "Condition.csv").string());
         return table.find("\n" + std::to_string(condition) + ",1") != std::string::npos;
     }
-    GameScene* game = nullptr;
 };
 
 TEST_F(MeatBunTest, TheSmallDoorIsSavedOpenAtOnceAndSwingsOutASecondLater) {

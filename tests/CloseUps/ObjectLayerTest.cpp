@@ -55,7 +55,6 @@ protected:
         game = startPlay(held, cleared ? std::vector{PM::GAME_CLEARED} : std::vector<PM::ConditionType>{});
     }
     Spots* openSpots() { return openOnTop<Spots>(game); }
-    GameScene* game = nullptr;
 };
 
 TEST_F(ObjectLayerTest, AClose_upPushesItselfAndHoldsInputWhileItComesIn) {

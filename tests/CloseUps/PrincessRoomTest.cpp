@@ -32,20 +32,8 @@ using IM = ItemManager;
 
 class PrincessRoomTest : public GameFixture {
 public:
-    void TearDown() override {
-        PanelEntries::resetAll();  // the entries are class-wide
-        GameFixture::TearDown();
-    }
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    std::size_t depth() const { return game->getObjectLayers().size(); }
-    template <class Layer>
-    bool onTop() const {
-        return dynamic_cast<Layer*>(top()) != nullptr;
-    }
-    void tapOn(ObjectLayer* layer, const std::string& path) {
-        tapNode(layer, path);
-        seconds(0.3);
-    }
+    // The cases' own steps open close-ups too.
+    using GameFixture::open;
     // The panels as the player reaches them: round to the right wall and
     // a tap on them.
     FusumaKaguya* panelsFromTheRoom() {
@@ -61,31 +49,7 @@ public:
         seconds(0.3);
         return dynamic_cast<FusumaKaguya*>(top());
     }
-    template <class Layer>
-    Layer* open() {
-        auto* layer = openOnTop<Layer>(game);
-        seconds(0.3);
-        return layer;
-    }
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) {
-                tap(centreOf(bar->getSlot(slot)));
-                seconds(0.1);
-                ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
-                return;
-            }
-        FAIL() << "item " << item << " is not in the bar";
-    }
-    bool inBar(int item) const {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) return true;
-        return false;
-    }
     static bool frozen() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }
-    GameScene* game = nullptr;
 };
 
 // The first tap on the panels only slides them apart, one pair a beat after

@@ -20,32 +20,7 @@ namespace {
 using IM = ItemManager;
 using PM = ProgressManager;
 
-class SlidingDoorTest : public GameFixture {
-protected:
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i)
-            if (bar->getSlot(i)->getTag() == item) tap(centreOf(bar->getSlot(i)));
-        ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
-    }
-    bool inBar(int item) const {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i)
-            if (bar->getSlot(i)->getTag() == item) return true;
-        return false;
-    }
-    static bool heard(const std::vector<std::string>& sounds, const std::string& file) {
-        return std::find(sounds.begin(), sounds.end(), file) != sounds.end();
-    }
-    template <class Layer>
-    Layer* open() {
-        auto* layer = openOnTop<Layer>(game);
-        seconds(0.3);
-        return layer;
-    }
-    GameScene* game = nullptr;
-};
+class SlidingDoorTest : public GameFixture {};
 
 TEST_F(SlidingDoorTest, OnlyTheRiceIsPoundedAndNothingElseIsSpent) {
     game = startPlay({IM::RICE, IM::BINOCULARS});

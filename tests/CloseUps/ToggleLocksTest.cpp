@@ -23,16 +23,11 @@ using IM = ItemManager;
 
 class ToggleLocksTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        PanelEntries::resetAll();
-    }
     static eng::Node* input(ObjectLayer* lock, int k) { return lock->getPoints().front()->getChildByName(std::to_string(k)); }
     void press(ObjectLayer* lock, const std::vector<int>& inputs) {
         for (int k : inputs) tap(centreOf(input(lock, k)));
     }
     static bool done(PM::ConditionType c) { return PM::getInstance()->isComplete(c); }
-    const eng::Vec2 BACK{320, 100};
 };
 
 // Each lock as a row of the same checks: what opens it, what it waits
@@ -70,7 +65,7 @@ class ToggleLockAnswerTest : public ToggleLocksTest, public ::testing::WithParam
 
 TEST_P(ToggleLockAnswerTest, TheAnswerOpensTheLockOnceItsClueCanBeRead) {
     const Lock& l = GetParam();
-    GameScene* game = startPlay({});
+    game = startPlay({});
     ObjectLayer* room = game->getObjectLayers().front();
     ObjectLayer* lock = l.open(room);
     seconds(0.3);
@@ -86,7 +81,7 @@ TEST_P(ToggleLockAnswerTest, TheAnswerOpensTheLockOnceItsClueCanBeRead) {
     seconds(1);
     if (l.allow) {
         EXPECT_FALSE(done(l.own)) << "the answer before its clue can be read opens nothing";
-        tap(BACK);  // nothing waits to open: the back button answers
+        tap(BACK_BUTTON);  // nothing waits to open: the back button answers
         seconds(0.5);
         ASSERT_EQ(game->getObjectLayers().size(), 1u);
         l.allow();
@@ -115,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Locks, ToggleLockAnswerTest, ::testing::ValuesIn(kLocks
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToggleLocksTest, ALanternPutOutIsStillThereToBeLit) {
-    GameScene* game = startPlay({});
+    game = startPlay({});
     auto* lock = openOnTop<BoxMeatBunInput>(game);
     seconds(0.3);
     eng::Node* lantern = input(lock, 3);

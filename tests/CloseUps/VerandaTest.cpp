@@ -31,54 +31,13 @@ using IM = ItemManager;
 
 class VerandaTest : public GameFixture {
 public:
-    void TearDown() override {
-        PanelEntries::resetAll();  // the entries are class-wide
-        GameFixture::TearDown();
-    }
+    // The cases' own steps open close-ups too.
+    using GameFixture::open;
     // The veranda reached as the player reaches it: after the rally.
     void start(const std::vector<int>& held, std::vector<PM::ConditionType> done = {}) {
         done.push_back(PM::RACKET_USED);
         game = startPlay(held, done);
     }
-    static std::string picture(ObjectLayer* layer, const std::string& path) {
-        auto* image = dynamic_cast<eng::ImageView*>(node(layer, path));
-        return image ? image->getFile() : "";
-    }
-    // A tap on a node, and the close-up it may open coming in.
-    void tapOn(ObjectLayer* layer, const std::string& path) {
-        tapNode(layer, path);
-        seconds(0.3);
-    }
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    template <class Layer>
-    bool onTop() const {
-        return dynamic_cast<Layer*>(top()) != nullptr;
-    }
-    // Selects a held item in the bar, as a tap on its slot does.
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) {
-                tap(centreOf(bar->getSlot(slot)));
-                seconds(0.1);
-                ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
-                return;
-            }
-        FAIL() << "item " << item << " is not in the bar";
-    }
-    bool inBar(int item) const {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) return true;
-        return false;
-    }
-    template <class Layer>
-    Layer* open() {
-        auto* layer = openOnTop<Layer>(game);
-        seconds(0.3);
-        return layer;
-    }
-    GameScene* game = nullptr;
 };
 
 TEST_F(VerandaTest, TheOpenShuttersLeadOutOntoTheVeranda) {

@@ -40,35 +40,11 @@ protected:
         GameFixture::TearDown();
     }
 
-    ObjectLayer* top() const { return game->getObjectLayers().back(); }
-    std::size_t depth() const { return game->getObjectLayers().size(); }
-    template <class Layer>
-    Layer* onTop() const {
-        return dynamic_cast<Layer*>(top());
-    }
     // Opens the machine as the cabinet does.
     GameMachineLayer* openMachine() {
         auto* machine = openOnTop<GameMachineLayer>(game);
         seconds(0.3);
         return machine;
-    }
-    // Selects a held item in the bar, as a tap on its slot does.
-    void select(int item) {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) {
-                tap(centreOf(bar->getSlot(slot)));
-                seconds(0.1);
-                ASSERT_EQ(IM::getInstance()->getCurrentItemType(), item);
-                return;
-            }
-        FAIL() << "item " << item << " is not in the bar";
-    }
-    bool inBar(int item) const {
-        ItemListLayer* bar = game->getItemListLayer();
-        for (int slot = 0; slot < bar->getSlotCount(); ++slot)
-            if (bar->getSlot(slot)->getTag() == item) return true;
-        return false;
     }
     // The condition as it stands in the saved table on disk.
     static bool savedComplete(int condition) {
@@ -91,8 +67,7 @@ protected:
     // A node of a mini-game's scene file by its path from the file's root.
     template <class T = eng::Widget>
     static T* gamePart(MiniGame* mini, const std::string& path) {
-        eng::Node* n = mini->getChildren().front();
-        for (const std::string& name : Velk::Common::splitString(path, "/")) n = n ? n->getChildByName(name) : nullptr;
+        eng::Node* n = nodeAt(mini->getChildren().front(), path);
         EXPECT_NE(n, nullptr) << path;
         return dynamic_cast<T*>(n);
     }
@@ -120,6 +95,4 @@ protected:
         auto* label = gamePart<eng::Text>(mini, path);
         return label ? label->getString() : "";
     }
-
-    GameScene* game = nullptr;
 };

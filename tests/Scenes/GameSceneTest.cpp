@@ -40,7 +40,6 @@ protected:
         return game->getChildren().front()->getChildByName("footer")->getChildByName(name);
     }
     Probe* openProbe() { return openOnTop<Probe>(game); }
-    GameScene* game = nullptr;
 };
 
 TEST_F(GameSceneTest, BannersAtOneAndAHalfSecondsAndMusicAtTwo) {

@@ -27,7 +27,6 @@ protected:
     }
     void tapSlot(int i) { tap(centreOf(bar->getSlot(i))); }
 
-    GameScene* game = nullptr;
     ItemListLayer* bar = nullptr;
 };
 

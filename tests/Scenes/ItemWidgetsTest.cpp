@@ -39,7 +39,6 @@ protected:
     // Where the player taps the item: the middle of the close-up's picture.
     void tapItem(ItemViewLayer* view) { tap(centreOf(view->getItemWidget())); }
 
-    GameScene* game = nullptr;
     ItemListLayer* bar = nullptr;
 };
 

@@ -61,7 +61,6 @@ protected:
         seconds(0.2);
     }
 
-    GameScene* game = nullptr;
     MemoLayer* memo = nullptr;
     eng::Counted<eng::Node> missing{eng::Node::create()};
 };

@@ -83,7 +83,6 @@ protected:
     static bool has(const std::vector<std::string>& calls, const std::string& name) {
         return std::find(calls.begin(), calls.end(), name) != calls.end();
     }
-    GameScene* game = nullptr;
 };
 
 TEST_F(MenuTest, OpensWithItsSoundHoldsTapsAtFirstAndClosesToTheRoom) {

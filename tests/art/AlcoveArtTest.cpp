@@ -15,22 +15,8 @@
 
 namespace {
 
-struct Expected {
-    const char* path;
-    bool picture;  // an image view
-    bool visible;
-    int opacity;
-    bool touch;
-};
-
-struct AlcoveView {
-    const char* file;
-    std::vector<Expected> nodes;  // every node the code looks up; nothing else takes touches
-};
-
-void PrintTo(const AlcoveView& v, std::ostream* out) { *out << v.file; }
-
-const std::vector<AlcoveView> kViews = {
+// Every node the code looks up; nothing else takes touches.
+const std::vector<CloseUpView> kViews = {
     {"ShujiView.csb",
      {{"open", true, false, 255, false},
       {"soba", true, false, 255, false},
@@ -67,46 +53,22 @@ const std::vector<AlcoveView> kViews = {
     {"Soba.csb", {{"obj", true, true, 0, true}, {"bonus", true, false, 255, true}}},
 };
 
-class AlcoveArtTest : public ArtFixture, public ::testing::WithParamInterface<AlcoveView> {};
+class AlcoveArtTest : public ArtFixture, public ::testing::WithParamInterface<CloseUpView> {};
 
 TEST_P(AlcoveArtTest, NodesTouchesAndFingerPatches) {
-    const AlcoveView& view = GetParam();
+    const CloseUpView& view = GetParam();
     CloseUp scene(view.file);
-    ASSERT_NE(scene.front(), nullptr) << view.file;
-    EXPECT_EQ(scene.front()->getContentSize().width, 640);
-    EXPECT_EQ(scene.front()->getContentSize().height, 736);
     NodeList nodes;
-    walk(scene.front(), "", nodes);
-    std::vector<std::string> touched, expected;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
-    for (const Expected& e : view.nodes) {
-        auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
-        ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
-        auto* image = dynamic_cast<eng::ImageView*>(node);
-        EXPECT_EQ(image != nullptr, e.picture) << e.path;
-        if (image) {
-            EXPECT_FALSE(eng::Files::get().fullPath(image->getFile()).empty()) << e.path;
-        }
-        EXPECT_EQ(node->isVisible(), e.visible) << e.path;
-        EXPECT_EQ(node->getOpacity(), e.opacity) << e.path;
-        if (e.touch) expected.push_back(e.path);
-    }
-    std::sort(touched.begin(), touched.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(touched, expected) << view.file;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!touchable(nodes[i].second)) continue;
-        EXPECT_TRUE(hasFreePatch(nodes, i)) << view.file << ": " << nodes[i].first << " has no free finger patch";
-        const eng::Rect r = nodes[i].second->getBoundingBox();
-        EXPECT_GE(std::min(r.size.width, r.size.height), kFinger) << view.file << ": " << nodes[i].first;
+    ASSERT_NO_FATAL_FAILURE(expectCloseUp(view, scene, nodes));
+    // Every tap spot is at least a finger wide and high.
+    for (const auto& [path, node] : nodes) {
+        if (!touchable(node)) continue;
+        const eng::Rect r = node->getBoundingBox();
+        EXPECT_GE(std::min(r.size.width, r.size.height), kFinger) << view.file << ": " << path;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alcove, AlcoveArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Alcove, AlcoveArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 // Every character and the blank start are one sheet size, and the papers
 // of both views start on the blank sheet.

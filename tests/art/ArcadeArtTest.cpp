@@ -19,25 +19,8 @@
 
 namespace {
 
-struct Expected {
-    const char* path;
-    bool picture;  // an image view
-    bool visible;
-    int opacity;
-    bool touch;
-    int tag = -1;
-};
-
-struct ArcadeView {
-    const char* file;
-    std::vector<Expected> nodes;  // every node the code looks up; nothing else takes touches
-    // Tap spots never offered at once: the display goes once the cassettes come.
-    std::set<std::pair<std::string, std::string>> apart;
-};
-
-void PrintTo(const ArcadeView& v, std::ostream* out) { *out << v.file; }
-
-const std::vector<ArcadeView> kViews = {
+// Every node the code looks up; nothing else takes touches.
+const std::vector<CloseUpView> kViews = {
     {"GameMachineView.csb",
      {{"obj", false, true, 255, true},
       {"door1", true, true, 255, true, 1},
@@ -46,8 +29,7 @@ const std::vector<ArcadeView> kViews = {
       {"game1", true, false, 255, false},
       {"game2", true, false, 255, false},
       {"1", true, false, 255, false},
-      {"2", true, false, 255, false}},
-     {}},
+      {"2", true, false, 255, false}}},
     {"GameMachineLayer.csb",
      {{"icon", false, false, 255, false},
       {"icon/label1", true, true, 255, false},
@@ -63,51 +45,16 @@ const std::vector<ArcadeView> kViews = {
       {"2", true, false, 255, true},
       {"cassette1", true, false, 255, true},
       {"cassette2", true, false, 255, true}},
-     {{"display", "cassette1"}, {"display", "cassette2"}}},
-    {"CoinInsertLayer.csb", {{"light1", true, true, 0, false, 1}, {"light2", true, true, 0, false, 2}}, {}},
+     // The display goes once the cassettes come.
+     apartPairs({{"display", "cassette1"}, {"display", "cassette2"}})},
+    {"CoinInsertLayer.csb", {{"light1", true, true, 0, false, 1}, {"light2", true, true, 0, false, 2}}},
 };
 
-class ArcadeArtTest : public ArtFixture, public ::testing::WithParamInterface<ArcadeView> {};
+class ArcadeArtTest : public ArtFixture, public ::testing::WithParamInterface<CloseUpView> {};
 
-TEST_P(ArcadeArtTest, NodesTouchesAndFingerPatches) {
-    const ArcadeView& view = GetParam();
-    CloseUp scene(view.file);
-    ASSERT_NE(scene.front(), nullptr) << view.file;
-    EXPECT_EQ(scene.front()->getContentSize().width, 640);
-    EXPECT_EQ(scene.front()->getContentSize().height, 736);
-    NodeList nodes;
-    walk(scene.front(), "", nodes);
-    std::vector<std::string> expected;
-    for (const Expected& e : view.nodes) {
-        auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
-        ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
-        auto* image = dynamic_cast<eng::ImageView*>(node);
-        EXPECT_EQ(image != nullptr, e.picture) << e.path;
-        if (image) {
-            EXPECT_FALSE(eng::Files::get().fullPath(image->getFile()).empty()) << e.path;
-        }
-        EXPECT_EQ(node->isVisible(), e.visible) << e.path;
-        EXPECT_EQ(node->getOpacity(), e.opacity) << e.path;
-        if (e.tag >= 0) {
-            EXPECT_EQ(node->getTag(), e.tag) << e.path;
-            EXPECT_EQ(scene.front()->getChildByTag(e.tag), node) << e.path << " is the one child tagged " << e.tag;
-        }
-        if (e.touch) expected.push_back(e.path);
-    }
-    EXPECT_EQ(touchablePaths(nodes), sorted(expected)) << view.file;
-    auto apart = [&](const std::string& a, const std::string& b) {
-        return view.apart.count({a, b}) || view.apart.count({b, a});
-    };
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!touchable(nodes[i].second)) continue;
-        EXPECT_TRUE(hasFreePatchApart(nodes, i, apart)) << view.file << ": " << nodes[i].first << " has no free finger patch";
-    }
-}
+TEST_P(ArcadeArtTest, NodesTouchesAndFingerPatches) { expectCloseUp(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 // The cabinet's doors: door 1 anchored at its right edge (it slides right,
 // behind door 2), door 2 not (it slides left, over door 1), shut side by

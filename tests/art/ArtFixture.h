@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +142,88 @@ struct CloseUp {
     }
     eng::Node* root;
 };
+
+// A node a close-up's code looks up, as its scene file starts it.
+struct ExpectedNode {
+    std::string path;
+    bool picture;  // an image view, whose picture file is found
+    bool visible;
+    int opacity;
+    bool touch;    // one of the side's tap spots
+    int tag = -1;  // checked when not -1: the one child of the side so tagged
+};
+
+// Whether two tap spots are never offered at once, so that the one may
+// cover the other.
+using Apart = std::function<bool(const std::string&, const std::string&)>;
+
+// The pairs named, either way round.
+inline Apart apartPairs(std::set<std::pair<std::string, std::string>> pairs) {
+    return [pairs = std::move(pairs)](const std::string& a, const std::string& b) {
+        return pairs.count({a, b}) > 0 || pairs.count({b, a}) > 0;
+    };
+}
+
+// One scene file of a close-up and the nodes its code looks up; nothing
+// else takes touches.
+struct CloseUpView {
+    const char* file;
+    std::vector<ExpectedNode> nodes;
+    Apart apart = [](const std::string&, const std::string&) { return false; };
+};
+
+inline void PrintTo(const CloseUpView& v, std::ostream* out) { *out << v.file; }
+
+// Names a parameterised case after its scene file, without the ending.
+struct ByFile {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        const std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    }
+};
+
+// The side of `view`'s scene file fills a close-up; each expected node is
+// a widget of the kind, state and tag the table says, its picture found;
+// the tap spots are the table's and no others, each keeping a finger's
+// patch that no spot drawn over it (and offered with it) covers. `nodes`
+// is left with the side's nodes in drawing order, for a test's own checks.
+inline void expectCloseUp(const CloseUpView& view, const CloseUp& scene, NodeList& nodes) {
+    ASSERT_NE(scene.front(), nullptr) << view.file;
+    EXPECT_EQ(scene.front()->getContentSize().width, 640) << view.file;
+    EXPECT_EQ(scene.front()->getContentSize().height, 736) << view.file;
+    nodes.clear();
+    walk(scene.front(), "", nodes);
+    std::vector<std::string> expected;
+    for (const ExpectedNode& e : view.nodes) {
+        auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
+        ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
+        auto* image = dynamic_cast<eng::ImageView*>(node);
+        EXPECT_EQ(image != nullptr, e.picture) << view.file << ": " << e.path;
+        if (image) {
+            EXPECT_FALSE(eng::Files::get().fullPath(image->getFile()).empty()) << view.file << ": " << e.path;
+        }
+        EXPECT_EQ(node->isVisible(), e.visible) << view.file << ": " << e.path;
+        EXPECT_EQ(node->getOpacity(), e.opacity) << view.file << ": " << e.path;
+        if (e.tag != -1) {
+            EXPECT_EQ(node->getTag(), e.tag) << view.file << ": " << e.path;
+            EXPECT_EQ(scene.front()->getChildByTag(e.tag), node)
+                << view.file << ": " << e.path << " is the one child tagged " << e.tag;
+        }
+        if (e.touch) expected.push_back(e.path);
+    }
+    EXPECT_EQ(touchablePaths(nodes), sorted(expected)) << view.file;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!touchable(nodes[i].second)) continue;
+        EXPECT_TRUE(hasFreePatchApart(nodes, i, view.apart))
+            << view.file << ": " << nodes[i].first << " has no free finger patch";
+    }
+}
+inline void expectCloseUp(const CloseUpView& view) {
+    CloseUp scene(view.file);
+    NodeList nodes;
+    expectCloseUp(view, scene, nodes);
+}
 
 class ArtFixture : public EngineFixture {
 protected:

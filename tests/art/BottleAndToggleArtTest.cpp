@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct View {
     std::vector<std::string> hotspots;  // all that take touches, below "front"
     // Tap spots never offered at once: the racket is taken only once the
     // screens, and "obj" over them, are gone.
-    std::vector<std::pair<std::string, std::string>> apart;
+    std::set<std::pair<std::string, std::string>> apart;
 };
 
 const std::vector<View> kViews = {
@@ -44,11 +45,7 @@ TEST_P(LockArtTest, OnlyTheInputsTakeTouchesEachWithAFingerPatch) {
     walk(lock.front(), "", nodes);
     EXPECT_EQ(touchablePaths(nodes), sorted(view.hotspots)) << view.file;
 
-    auto apart = [&](const std::string& a, const std::string& b) {
-        return std::any_of(view.apart.begin(), view.apart.end(), [&](const auto& p) {
-            return (p.first == a && p.second == b) || (p.first == b && p.second == a);
-        });
-    };
+    const Apart apart = apartPairs(view.apart);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!touchable(nodes[i].second)) continue;
         EXPECT_TRUE(hasFreePatchApart(nodes, i, apart)) << nodes[i].first;
@@ -62,10 +59,7 @@ TEST_P(LockArtTest, OnlyTheInputsTakeTouchesEachWithAFingerPatch) {
 
 void PrintTo(const View& view, std::ostream* out) { *out << view.file; }
 
-INSTANTIATE_TEST_SUITE_P(Locks, LockArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Locks, LockArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 TEST_F(ArtFixture, TheBottlesStandWhereTheCodeStandsThemInTheirStartingOrder) {
     CloseUp lock("Fusuma.csb");

@@ -34,11 +34,7 @@ TEST_F(ArtFixture, TheShelfsSpotsAndPanels) {
     EXPECT_EQ(front->getContentSize().height, 736);
     NodeList nodes;
     walk(front, "", nodes);
-    std::vector<std::string> touched;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
-    std::sort(touched.begin(), touched.end());
-    EXPECT_EQ(touched, (std::vector<std::string>{"1", "2", "bowl", "input1", "input2", "obj", "panel1", "panel2"}));
+    EXPECT_EQ(touchablePaths(nodes), (std::vector<std::string>{"1", "2", "bowl", "input1", "input2", "obj", "panel1", "panel2"}));
     for (const char* spot : {"1", "2", "bowl", "input1", "input2", "obj"}) {
         eng::Widget* w = shelf.widget(spot);
         ASSERT_NE(w, nullptr) << spot;

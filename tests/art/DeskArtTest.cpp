@@ -36,7 +36,7 @@ struct View {
     std::vector<std::string> titled;      // buttons whose title the code writes
     // Tap spots that are never shown at once: the drawer's lock, gone
     // before the drawer can be pulled out and its arrow taken.
-    std::vector<std::pair<std::string, std::string>> apart;
+    std::set<std::pair<std::string, std::string>> apart;
 };
 
 const std::vector<View> kViews = {
@@ -77,11 +77,7 @@ TEST_P(DeskArtTest, NodesTouchesAndFingerPatches) {
 
     EXPECT_EQ(touchablePaths(nodes), sorted(view.hotspots)) << view.file;
 
-    auto apart = [&](const std::string& a, const std::string& b) {
-        return std::any_of(view.apart.begin(), view.apart.end(), [&](const auto& pair) {
-            return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
-        });
-    };
+    const Apart apart = apartPairs(view.apart);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!touchable(nodes[i].second)) continue;
         EXPECT_TRUE(hasFreePatchApart(nodes, i, apart))
@@ -91,9 +87,6 @@ TEST_P(DeskArtTest, NodesTouchesAndFingerPatches) {
 
 void PrintTo(const View& view, std::ostream* out) { *out << view.file; }
 
-INSTANTIATE_TEST_SUITE_P(Desk, DeskArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Desk, DeskArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 }  // namespace

@@ -90,10 +90,7 @@ TEST_P(LowTableArtTest, NodesTouchesAndFingerPatches) {
 
 void PrintTo(const View& view, std::ostream* out) { *out << view.file; }
 
-INSTANTIATE_TEST_SUITE_P(LowTable, LowTableArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(LowTable, LowTableArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 }  // namespace
 

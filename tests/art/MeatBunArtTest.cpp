@@ -18,26 +18,8 @@
 
 namespace {
 
-struct Expected {
-    std::string path;
-    bool picture;  // an image view
-    bool visible;
-    int opacity;
-    bool touch;
-    int tag = -1;  // checked when not -1
-};
-
-struct CornerView {
-    const char* file;
-    std::vector<Expected> nodes;  // every node the code looks up; nothing else takes touches
-    // Tap spots never offered at once, so that the one may cover the other.
-    std::set<std::pair<std::string, std::string>> apart;
-};
-
-void PrintTo(const CornerView& v, std::ostream* out) { *out << v.file; }
-
-std::vector<Expected> meatBunViewNodes() {
-    std::vector<Expected> nodes = {
+std::vector<ExpectedNode> meatBunViewNodes() {
+    std::vector<ExpectedNode> nodes = {
         {"obj", false, true, 255, true},  {"box", true, true, 0, true},     {"boxopen", true, false, 255, false},
         {"input", false, true, 255, true}, {"open", true, true, 0, true},   {"item", true, false, 255, true},
     };
@@ -48,8 +30,8 @@ std::vector<Expected> meatBunViewNodes() {
     return nodes;
 }
 
-std::vector<Expected> boxNodes() {
-    std::vector<Expected> nodes = {
+std::vector<ExpectedNode> boxNodes() {
+    std::vector<ExpectedNode> nodes = {
         {"obj", true, true, 0, true},     {"open", true, false, 0, true}, {"item", true, false, 255, true},
         {"bonus", true, false, 255, true}, {"input", false, false, 255, true},
     };
@@ -60,7 +42,7 @@ std::vector<Expected> boxNodes() {
     return nodes;
 }
 
-std::set<std::pair<std::string, std::string>> boxApart() {
+Apart boxApart() {
     // The rope goes before the lock and the lid; the screwdriver is taken
     // before the escape, which alone lets the lid be tapped and shows the
     // rabbit; a lifted cushion's picture takes the taps over its cushion.
@@ -69,63 +51,24 @@ std::set<std::pair<std::string, std::string>> boxApart() {
         {"item", "bonus"}, {"item", "input"}, {"bonus", "input"}, {"open", "input"},
     };
     for (int i = 1; i <= 4; ++i) apart.insert({"cushion" + std::to_string(i), std::to_string(i)});
-    return apart;
+    return apartPairs(apart);
 }
 
-const std::vector<CornerView> kViews = {
+// Every node the code looks up; nothing else takes touches.
+const std::vector<CloseUpView> kViews = {
     // The lock goes before the door opens on the cutter.
-    {"MeatBunView.csb", meatBunViewNodes(), {{"input", "open"}, {"input", "item"}}},
+    {"MeatBunView.csb", meatBunViewNodes(), apartPairs({{"input", "open"}, {"input", "item"}})},
     {"MeatBun.csb", {{"1", true, false, 255, false}, {"2", true, false, 255, false}, {"3", true, false, 255, false},
-                     {"4", true, false, 255, false}}, {}},
+                     {"4", true, false, 255, false}}},
     {"BoxMeatBun.csb", boxNodes(), boxApart()},
-    {"Rope.csb", {{"obj", true, true, 0, false}}, {}},
+    {"Rope.csb", {{"obj", true, true, 0, false}}},
 };
 
-class MeatBunArtTest : public ArtFixture, public ::testing::WithParamInterface<CornerView> {};
+class MeatBunArtTest : public ArtFixture, public ::testing::WithParamInterface<CloseUpView> {};
 
-TEST_P(MeatBunArtTest, NodesTouchesAndFingerPatches) {
-    const CornerView& view = GetParam();
-    CloseUp scene(view.file);
-    ASSERT_NE(scene.front(), nullptr) << view.file;
-    EXPECT_EQ(scene.front()->getContentSize().width, 640);
-    EXPECT_EQ(scene.front()->getContentSize().height, 736);
-    NodeList nodes;
-    walk(scene.front(), "", nodes);
-    std::vector<std::string> touched, expected;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
-    for (const Expected& e : view.nodes) {
-        auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
-        ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
-        auto* image = dynamic_cast<eng::ImageView*>(node);
-        EXPECT_EQ(image != nullptr, e.picture) << e.path;
-        if (image) {
-            EXPECT_FALSE(eng::Files::get().fullPath(image->getFile()).empty()) << e.path;
-        }
-        EXPECT_EQ(node->isVisible(), e.visible) << e.path;
-        EXPECT_EQ(node->getOpacity(), e.opacity) << e.path;
-        if (e.tag != -1) {
-            EXPECT_EQ(node->getTag(), e.tag) << e.path;
-            EXPECT_EQ(scene.front()->getChildByTag(e.tag), node) << "the only node tagged " << e.tag;
-        }
-        if (e.touch) expected.push_back(e.path);
-    }
-    std::sort(touched.begin(), touched.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(touched, expected) << view.file;
-    auto apart = [&](const std::string& a, const std::string& b) {
-        return view.apart.count({a, b}) > 0 || view.apart.count({b, a}) > 0;
-    };
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!touchable(nodes[i].second)) continue;
-        EXPECT_TRUE(hasFreePatchApart(nodes, i, apart)) << view.file << ": " << nodes[i].first << " has no free finger patch";
-    }
-}
+TEST_P(MeatBunArtTest, NodesTouchesAndFingerPatches) { expectCloseUp(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(MeatBun, MeatBunArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(MeatBun, MeatBunArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 // The model builds the steamer's buns, tier by tier, from its table of
 // them; the small door opens to the same counts.

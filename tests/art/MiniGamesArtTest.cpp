@@ -131,10 +131,7 @@ TEST_P(MiniGamesArtTest, NodesPicturesAndTheStartKey) {
     root->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(MiniGames, MiniGamesArtTest, ::testing::ValuesIn(views()), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(MiniGames, MiniGamesArtTest, ::testing::ValuesIn(views()), ByFile());
 
 TEST_F(ArtFixture, TheMiniGameHostHasItsSide) {
     eng::Node* root = loadScene("GameLayer.csb");

@@ -14,113 +14,59 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 
 namespace {
 
-struct Expected {
-    std::string path;
-    bool picture;  // an image view the code loads pictures into or moves
-    bool visible;
-    int opacity;
-    bool touch;
-};
-
-struct PrincessView {
-    const char* file;
-    std::vector<Expected> nodes;  // every node the code looks up; nothing else takes touches
-    // Pairs of spots never offered at once, so the one does not shadow the other.
-    std::function<bool(const std::string&, const std::string&)> apart;
-};
-
-void PrintTo(const PrincessView& v, std::ostream* out) { *out << v.file; }
-
-std::vector<Expected> panels() {
-    std::vector<Expected> out;
+std::vector<ExpectedNode> panels() {
+    std::vector<ExpectedNode> out;
     for (int k = 1; k <= 5; ++k) out.push_back({std::to_string(k), true, true, 255, false});
     return out;
 }
 
-std::vector<Expected> cells(bool touch) {
-    std::vector<Expected> out;
+std::vector<ExpectedNode> cells(bool touch) {
+    std::vector<ExpectedNode> out;
     for (int k = 1; k <= 4; ++k) out.push_back({std::to_string(k), true, true, 255, touch});
     return out;
 }
 
 template <class... Lists>
-std::vector<Expected> join(std::vector<Expected> first, const Lists&... rest) {
+std::vector<ExpectedNode> join(std::vector<ExpectedNode> first, const Lists&... rest) {
     (first.insert(first.end(), rest.begin(), rest.end()), ...);
     return first;
 }
 
-const auto never = [](const std::string&, const std::string&) { return false; };
-
-const std::vector<PrincessView> kViews = {
+// Every node the code looks up; nothing else takes touches.
+const std::vector<CloseUpView> kViews = {
     {"FusumaKaguya.csb",
-     join(panels(), std::vector<Expected>{{"obj", false, true, 255, true},
-                                          {"kaguya", true, false, 255, false},
-                                          {"sanpou", true, false, 255, false},
-                                          {"door", true, false, 255, false},
-                                          // Transparent until the door has opened.
-                                          {"open", true, true, 0, false}}),
-     never},
-    {"KaguyaDoor.csb", {{"open", true, true, 0, true}, {"input", false, true, 255, true}}, never},
+     join(panels(), std::vector<ExpectedNode>{{"obj", false, true, 255, true},
+                                              {"kaguya", true, false, 255, false},
+                                              {"sanpou", true, false, 255, false},
+                                              {"door", true, false, 255, false},
+                                              // Transparent until the door has opened.
+                                              {"open", true, true, 0, false}})},
+    {"KaguyaDoor.csb", {{"open", true, true, 0, true}, {"input", false, true, 255, true}}},
     {"KaguyaBranch.csb",
      {{"open", true, false, 255, true},
       {"kaguya", true, false, 255, false},
       // Tappable while transparent: the empty stand is the place for the branch.
       {"sanpou", true, true, 0, true},
       {"box", true, false, 255, false},
-      {"obj", false, false, 255, true}},
-     never},
-    {"SanpouBranch.csb", {{"obj", true, true, 0, true}}, never},
+      {"obj", false, false, 255, true}}},
+    {"SanpouBranch.csb", {{"obj", true, true, 0, true}}},
     {"KaguyaBox.csb",
-     join(cells(false), std::vector<Expected>{{"open", true, false, 255, false},
-                                              {"item", true, false, 255, true},
-                                              {"kaguya", true, true, 255, true},
-                                              {"input", false, true, 255, true}}),
+     join(cells(false), std::vector<ExpectedNode>{{"open", true, false, 255, false},
+                                                  {"item", true, false, 255, true},
+                                                  {"kaguya", true, true, 255, true},
+                                                  {"input", false, true, 255, true}}),
      // The lock is gone before the lid lifts on the bow.
      [](const std::string& a, const std::string& b) { return (a == "item") != (b == "item") && (a == "input" || b == "input"); }},
 };
 
-class PrincessArtTest : public ArtFixture, public ::testing::WithParamInterface<PrincessView> {};
+class PrincessArtTest : public ArtFixture, public ::testing::WithParamInterface<CloseUpView> {};
 
-TEST_P(PrincessArtTest, NodesTouchesAndFingerPatches) {
-    const PrincessView& view = GetParam();
-    CloseUp scene(view.file);
-    ASSERT_NE(scene.front(), nullptr) << view.file;
-    EXPECT_EQ(scene.front()->getContentSize().width, 640);
-    EXPECT_EQ(scene.front()->getContentSize().height, 736);
-    NodeList nodes;
-    walk(scene.front(), "", nodes);
-    std::vector<std::string> touched, expected;
-    for (const auto& [path, node] : nodes)
-        if (touchable(node)) touched.push_back(path);
-    for (const Expected& e : view.nodes) {
-        auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
-        ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
-        auto* image = dynamic_cast<eng::ImageView*>(node);
-        EXPECT_EQ(image != nullptr, e.picture) << e.path;
-        if (image) {
-            EXPECT_FALSE(eng::Files::get().fullPath(image->getFile()).empty()) << e.path;
-        }
-        EXPECT_EQ(node->isVisible(), e.visible) << e.path;
-        EXPECT_EQ(node->getOpacity(), e.opacity) << e.path;
-        if (e.touch) expected.push_back(e.path);
-    }
-    std::sort(touched.begin(), touched.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(touched, expected) << view.file;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!touchable(nodes[i].second)) continue;
-        EXPECT_TRUE(hasFreePatchApart(nodes, i, view.apart)) << view.file << ": " << nodes[i].first << " has no free finger patch";
-    }
-}
+TEST_P(PrincessArtTest, NodesTouchesAndFingerPatches) { expectCloseUp(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Princess, PrincessArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Princess, PrincessArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 // The right-hand panels are found by their tags, each a picture of its own
 // beside its left-hand partner, the pair narrowing inwards.

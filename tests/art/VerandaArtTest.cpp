@@ -13,22 +13,8 @@
 
 namespace {
 
-struct Expected {
-    const char* path;
-    bool picture;  // an image view the code loads pictures into
-    bool visible;
-    int opacity;
-    bool touch;
-};
-
-struct VerandaView {
-    const char* file;
-    std::vector<Expected> nodes;  // every node the code looks up; nothing else takes touches
-};
-
-void PrintTo(const VerandaView& v, std::ostream* out) { *out << v.file; }
-
-const std::vector<VerandaView> kViews = {
+// Every node the code looks up; nothing else takes touches.
+const std::vector<CloseUpView> kViews = {
     {"RimSide.csb",
      {{"rabbit", true, false, 255, true},
       {"kaguya", true, false, 255, true},
@@ -46,40 +32,13 @@ const std::vector<VerandaView> kViews = {
     {"Sanpou.csb", {{"obj", true, true, 0, true}}},
 };
 
-class VerandaArtTest : public ArtFixture, public ::testing::WithParamInterface<VerandaView> {};
+class VerandaArtTest : public ArtFixture, public ::testing::WithParamInterface<CloseUpView> {};
 
 TEST_P(VerandaArtTest, NodesTouchesAndFingerPatches) {
-    const VerandaView& view = GetParam();
-    CloseUp scene(view.file);
-    ASSERT_NE(scene.front(), nullptr) << view.file;
-    EXPECT_EQ(scene.front()->getContentSize().width, 640);
-    EXPECT_EQ(scene.front()->getContentSize().height, 736);
-    NodeList nodes;
-    walk(scene.front(), "", nodes);
-    std::vector<std::string> expected;
-    for (const Expected& e : view.nodes) {
-        auto* node = dynamic_cast<eng::Widget*>(nodeAt(scene.front(), e.path));
-        ASSERT_NE(node, nullptr) << view.file << ": " << e.path;
-        auto* image = dynamic_cast<eng::ImageView*>(node);
-        EXPECT_EQ(image != nullptr, e.picture) << e.path;
-        if (image) {
-            EXPECT_FALSE(eng::Files::get().fullPath(image->getFile()).empty()) << e.path;
-        }
-        EXPECT_EQ(node->isVisible(), e.visible) << e.path;
-        EXPECT_EQ(node->getOpacity(), e.opacity) << e.path;
-        if (e.touch) expected.push_back(e.path);
-    }
-    EXPECT_EQ(touchablePaths(nodes), sorted(expected)) << view.file;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!touchable(nodes[i].second)) continue;
-        EXPECT_TRUE(hasFreePatch(nodes, i)) << view.file << ": " << nodes[i].first << " has no free finger patch";
-    }
+    expectCloseUp(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Veranda, VerandaArtTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-    std::string name = info.param.file;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Veranda, VerandaArtTest, ::testing::ValuesIn(kViews), ByFile());
 
 TEST_F(ArtFixture, ARabbitsTwoPosesAreOnePictureSize) {
     for (const auto& [down, up] : {std::pair{Moon::RABBIT1, Moon::RABBIT2}, std::pair{Moon::SMALL_RABBIT1, Moon::SMALL_RABBIT2}}) {

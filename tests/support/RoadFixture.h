@@ -72,6 +72,29 @@ protected:
         return std::find(heard.begin(), heard.end(), sound) != heard.end();
     }
     std::vector<std::string> heard;
+    // The room turned one wall to the right, as the footer's arrow turns it.
+    void turnRight() {
+        tapNode("GameScene.csb", "footer/right");
+        run("wait 0.3");
+    }
+    // The close-ups open, from the room up.
+    json stack() { return state()["stack"]; }
+    // Selects a held item by tapping its slot in the bar.
+    void select(int item) {
+        const json bar = state()["bar"];
+        for (std::size_t slot = 0; slot < bar.size(); ++slot)
+            if (bar[slot] == item) {
+                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
+                ASSERT_EQ(state()["selected"], item);
+                return;
+            }
+        FAIL() << item << " is not in the bar";
+    }
+    // The footer's back button, and the close-up's fade after it.
+    void back() {
+        tapNode("GameScene.csb", "footer/back");
+        run("wait 0.5");
+    }
     // Taps the middle of the node at the path of the file, as it is on screen now.
     void tapNode(const std::string& file, const std::string& path) {
         const json listing = run("nodes");
@@ -98,18 +121,16 @@ protected:
     // back wall, the exit door, its keyhole, the key turned, the door
     // opening by itself, and out through it until the ending shows.
     void walkOutWithTheKey() {
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
+        turnRight();
+        turnRight();
         EXPECT_EQ(state()["side"], 2);
 
         tapNode("HomeLayer.csb", "back/door");
         run("wait 0.3");
-        EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
+        EXPECT_EQ(stack(), json::array({"HomeLayer", "Tobira"}));
         tapNode("Tobira.csb", "front/input");
         run("wait 0.3");
-        EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira", "TobiraHole"}));
+        EXPECT_EQ(stack(), json::array({"HomeLayer", "Tobira", "TobiraHole"}));
 
         // Hold the key and turn it.
         tapNode("ItemListLayer.csb", "itemList/item1");
@@ -119,7 +140,7 @@ protected:
         EXPECT_EQ(s["bar"][0], 0) << "the key leaves the bar at once";
         EXPECT_TRUE(s["frozen"].get<bool>());
         run("wait 5.3");
-        EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Tobira"}));
+        EXPECT_EQ(stack(), json::array({"HomeLayer", "Tobira"}));
         run("wait 3.2");
         state();
         EXPECT_TRUE(wasHeard("door_open_light.mp3")) << "the key turns";

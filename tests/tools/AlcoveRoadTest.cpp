@@ -10,17 +10,6 @@ namespace {
 
 class AlcoveRoadTest : public RoadFixture {
 protected:
-    void select(int item) {
-        const json bar = state()["bar"];
-        for (std::size_t slot = 0; slot < bar.size(); ++slot)
-            if (bar[slot] == item) {
-                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
-                ASSERT_EQ(state()["selected"], item);
-                return;
-            }
-        FAIL() << item << " is not in the bar";
-    }
-    json stack() { return state()["stack"]; }
     static bool holds(const json& bar, int item) { return std::count(bar.begin(), bar.end(), item) == 1; }
 };
 
@@ -28,8 +17,7 @@ TEST_F(AlcoveRoadTest, TheRabbitTradesItsRicePaddleForTheCarrot) {
     saveWith({1012}, {2019, 2021});
     start();
     ASSERT_TRUE(enterTheRoom());
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
+    turnRight();
     ASSERT_EQ(state()["side"], 1);
     EXPECT_EQ(nodesOf("HomeLayer.csb")["right/open"]["opacity"], 255) << "the drawer stands open in the room";
 

@@ -14,26 +14,13 @@ namespace {
 
 class ArcadeRoadTest : public RoadFixture {
 protected:
-    json stack() { return state()["stack"]; }
-    void select(int item) {
-        const json bar = state()["bar"];
-        for (std::size_t slot = 0; slot < bar.size(); ++slot)
-            if (bar[slot] == item) {
-                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
-                ASSERT_EQ(state()["selected"], item);
-                return;
-            }
-        FAIL() << item << " is not in the bar";
-    }
     // From the room's front round to the cabinet, into the machine, the
     // coin dropped in its slot, and the game on the display started and its
     // tutorial read: the game is on.
     void payAndStart(int coin, const std::string& scene) {
         ASSERT_TRUE(enterTheRoom());
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
-        tapNode("GameScene.csb", "footer/right");
-        run("wait 0.3");
+        turnRight();
+        turnRight();
         ASSERT_EQ(state()["side"], 2);
         tapNode("HomeLayer.csb", "back/game");
         run("wait 0.3");

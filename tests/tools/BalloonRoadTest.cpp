@@ -18,7 +18,7 @@ TEST_F(BalloonRoadTest, TheLoadedBowWinsTheKeyThatOpensTheWayOut) {
 
     tapNode("HomeLayer.csb", "front/balloon");
     run("wait 0.3");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "Balloon"}));
+    EXPECT_EQ(stack(), json::array({"HomeLayer", "Balloon"}));
     tapNode("Balloon.csb", "front/obj");
     EXPECT_FALSE(state()["frozen"].get<bool>()) << "out of reach by hand";
     tapNode("ItemListLayer.csb", "itemList/item1");
@@ -43,9 +43,8 @@ TEST_F(BalloonRoadTest, TheLoadedBowWinsTheKeyThatOpensTheWayOut) {
     // The key's close-up, then back to the room, where no balloon is left.
     tapNode("ItemViewLayer.csb", "itemViewLayer/close");
     run("wait 0.5");
-    tapNode("GameScene.csb", "footer/back");
-    run("wait 0.5");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer"}));
+    back();
+    EXPECT_EQ(stack(), json::array({"HomeLayer"}));
     EXPECT_FALSE(nodesOf("HomeLayer.csb")["front/balloon"]["shown"].get<bool>());
 
     walkOutWithTheKey();

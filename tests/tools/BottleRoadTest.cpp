@@ -27,7 +27,7 @@ TEST_F(BottleRoadTest, FromTheBackScreensThroughTheBottlesToTheRacket) {
     ASSERT_EQ(state()["side"], 2);
     tapNode("HomeLayer.csb", "back/fusuma");
     run("wait 0.5");
-    ASSERT_EQ(state()["stack"], json::array({"HomeLayer", "Fusuma"}));
+    ASSERT_EQ(stack(), json::array({"HomeLayer", "Fusuma"}));
 
     // Purple, green, blue, yellow, red, into purple, blue, yellow, red, green.
     swap(2, 3);

@@ -11,7 +11,6 @@ namespace {
 
 class BowlShelfRoadTest : public RoadFixture {
 protected:
-    json stack() { return state()["stack"]; }
     bool inBar(int item) {
         const json bar = state()["bar"];
         return std::count(bar.begin(), bar.end(), item) == 1;
@@ -87,8 +86,7 @@ TEST_F(BowlShelfRoadTest, AfterTheRallyTheRightLockAndTheFan) {
     EXPECT_TRUE(inBar(1006)) << "the fan";
 
     // The room's picture of the shelf follows the panels.
-    tapNode("GameScene.csb", "footer/back");
-    run("wait 0.5");
+    back();
     EXPECT_EQ(nodesOf("HomeLayer.csb")["left/fusuma"]["picture"], "fusuma101.png");
 }
 

@@ -15,13 +15,13 @@ TEST_F(DeskRoadTest, FromTheRoomThroughTheButtonBoxToTheCarrot) {
 
     tapNode("HomeLayer.csb", "front/box");
     run("wait 0.3");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "PcView"}));
+    EXPECT_EQ(stack(), json::array({"HomeLayer", "PcView"}));
     tapNode("PcView.csb", "front/box");
     run("wait 0.3");
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer", "PcView", "Box"}));
+    EXPECT_EQ(stack(), json::array({"HomeLayer", "PcView", "Box"}));
     tapNode("Box.csb", "front/input");
     run("wait 0.3");
-    ASSERT_EQ(state()["stack"], json::array({"HomeLayer", "PcView", "Box", "BoxInput"}));
+    ASSERT_EQ(stack(), json::array({"HomeLayer", "PcView", "Box", "BoxInput"}));
 
     // Star, triangle, star, square, diamond.
     for (const char* button : {"front/5", "front/2", "front/5", "front/3", "front/4"}) tapNode("BoxInput.csb", button);

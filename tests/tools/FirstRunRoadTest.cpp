@@ -51,7 +51,7 @@ TEST_F(FirstRunRoadTest, TheTutorialThenTheMemoPad) {
         run("wait 2.6");
     }
     EXPECT_TRUE(nodesOf("TutorialLayer.csb").empty()) << "the tutorial has gone";
-    EXPECT_EQ(state()["stack"], json::array({"HomeLayer"}));
+    EXPECT_EQ(stack(), json::array({"HomeLayer"}));
 
     swipeFromTheRightEdge();
     ASSERT_TRUE(memoShown());

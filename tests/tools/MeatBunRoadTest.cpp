@@ -10,33 +10,14 @@
 
 namespace {
 
-class MeatBunRoadTest : public RoadFixture {
-protected:
-    void select(int item) {
-        const json bar = state()["bar"];
-        for (std::size_t slot = 0; slot < bar.size(); ++slot)
-            if (bar[slot] == item) {
-                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
-                ASSERT_EQ(state()["selected"], item);
-                return;
-            }
-        FAIL() << item << " is not in the bar";
-    }
-    json stack() { return state()["stack"]; }
-    void back() {
-        tapNode("GameScene.csb", "footer/back");
-        run("wait 0.5");
-    }
-};
+class MeatBunRoadTest : public RoadFixture {};
 
 TEST_F(MeatBunRoadTest, TheSmallDoorTheCutterTheRopeAndTheCloth) {
     saveWith({}, {});
     start();
     ASSERT_TRUE(enterTheRoom());
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
+    turnRight();
+    turnRight();
     ASSERT_EQ(state()["side"], 2);
     tapNode("HomeLayer.csb", "back/box");
     run("wait 0.3");

@@ -10,24 +10,7 @@
 
 namespace {
 
-class PrincessRoadTest : public RoadFixture {
-protected:
-    void select(int item) {
-        const json bar = state()["bar"];
-        for (std::size_t slot = 0; slot < bar.size(); ++slot)
-            if (bar[slot] == item) {
-                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
-                ASSERT_EQ(state()["selected"], item);
-                return;
-            }
-        FAIL() << item << " is not in the bar";
-    }
-    json stack() { return state()["stack"]; }
-    void back() {
-        tapNode("GameScene.csb", "footer/back");
-        run("wait 0.5");
-    }
-};
+class PrincessRoadTest : public RoadFixture {};
 
 TEST_F(PrincessRoadTest, ThroughThePanelsAndHerDoorToHerRelease) {
     saveWith({1016}, {}, {1022});

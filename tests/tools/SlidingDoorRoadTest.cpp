@@ -19,17 +19,6 @@ constexpr int MOCHI = 1015;
 
 class SlidingDoorRoadTest : public RoadFixture {
 protected:
-    void select(int item) {
-        const json bar = state()["bar"];
-        for (std::size_t slot = 0; slot < bar.size(); ++slot)
-            if (bar[slot] == item) {
-                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
-                ASSERT_EQ(state()["selected"], item);
-                return;
-            }
-        FAIL() << item << " is not in the bar";
-    }
-    json stack() { return state()["stack"]; }
     static bool holds(const json& s, int item) {
         return std::find(s["bar"].begin(), s["bar"].end(), item) != s["bar"].end();
     }
@@ -61,8 +50,7 @@ TEST_F(SlidingDoorRoadTest, TheWindowTheMortarTheRicePoundedAndTheMochiPickedUp)
     saveWith({RICE}, {});
     start();
     ASSERT_TRUE(enterTheRoom());
-    tapNode("GameScene.csb", "footer/right");
-    run("wait 0.3");
+    turnRight();
     tapNode("HomeLayer.csb", "right/window");
     run("wait 0.3");
     ASSERT_EQ(stack(), json::array({"HomeLayer", "SlidingDoor"}));
@@ -73,8 +61,7 @@ TEST_F(SlidingDoorRoadTest, TheWindowTheMortarTheRicePoundedAndTheMochiPickedUp)
     run("wait 0.3");
     ASSERT_EQ(stack(), json::array({"HomeLayer", "SlidingDoor", "Window"}));
     EXPECT_FALSE(nodesOf("Window.csb")["front/bonus"]["shown"].get<bool>()) << "no little rabbit before the escape";
-    tapNode("GameScene.csb", "footer/back");
-    run("wait 0.5");
+    back();
 
     tapNode("SlidingDoor.csb", "front/usu");
     run("wait 0.3");

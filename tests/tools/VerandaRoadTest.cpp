@@ -8,25 +8,7 @@
 
 namespace {
 
-class VerandaRoadTest : public RoadFixture {
-protected:
-    // Selects a held item by tapping its slot in the bar.
-    void select(int item) {
-        const json bar = state()["bar"];
-        for (std::size_t slot = 0; slot < bar.size(); ++slot)
-            if (bar[slot] == item) {
-                tapNode("ItemListLayer.csb", "itemList/item" + std::to_string(slot + 1));
-                ASSERT_EQ(state()["selected"], item);
-                return;
-            }
-        FAIL() << item << " is not in the bar";
-    }
-    json stack() { return state()["stack"]; }
-    void back() {
-        tapNode("GameScene.csb", "footer/back");
-        run("wait 0.5");
-    }
-};
+class VerandaRoadTest : public RoadFixture {};
 
 TEST_F(VerandaRoadTest, TheMochiOfferedAndTheMoonThroughTheBinoculars) {
     saveWith({1011, 1015}, {2028});
