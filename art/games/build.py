@@ -34,6 +34,7 @@ sys.path.insert(0, str(HERE))
 
 import places as L  # noqa: E402
 from pieces import Panel, button, seal  # noqa: E402
+from raster import render  # noqa: E402
 from style import FONT_BODY, FONT_DISPLAY, PALETTE, rgb, svg  # noqa: E402
 
 RES = ROOT / "res" / "ObjectLayers" / "Game"
@@ -486,14 +487,6 @@ def scene_text(name, children):
     nodes = ",\n".join("  " + json.dumps(node, ensure_ascii=False) for node in children)
     return f'{{"version": 1, "root": {{"name": {json.dumps(name)}, "children": [\n{nodes}\n]}}}}\n'
 
-
-def render(svg_text, picture, svg_dir):
-    source = svg_dir / (picture.stem + ".svg")
-    source.write_text(svg_text, encoding="utf-8")
-    subprocess.run(["rsvg-convert", "--format=png", "-o", str(picture), str(source)], check=True)
-    with Image.open(picture) as image:
-        image.load()
-    image.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG).save(picture, optimize=True)
 
 
 def small_dango(sprite, big):

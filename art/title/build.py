@@ -20,12 +20,12 @@ import sys
 import tempfile
 from pathlib import Path
 
-from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "art" / "ui"))
 
 from pieces import seal  # noqa: E402  (needs the path above)
+from raster import render  # noqa: E402
 from style import FONT_DISPLAY, PALETTE, svg  # noqa: E402
 
 SCENE = ROOT / "res" / "TitleScene" / "TitleScene.csb"
@@ -183,16 +183,6 @@ def check_font():
     if FONT_DISPLAY not in found.split(","):
         sys.exit(f"build.py: fontconfig has no '{FONT_DISPLAY}' (it offers '{found}'); install fonts-lxgw-wenkai")
 
-
-def render(svg_text, picture, svg_dir):
-    source = svg_dir / (picture.stem + ".svg")
-    source.write_text(svg_text, encoding="utf-8")
-    subprocess.run(["rsvg-convert", "--format=png", "-o", str(picture), str(source)], check=True)
-    with Image.open(picture) as image:
-        image.load()
-    # As for the interface: 256 colours, dithered, do not show at one pixel
-    # to a point and keep the pictures small.
-    image.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG).save(picture, optimize=True)
 
 
 def main():

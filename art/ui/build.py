@@ -14,8 +14,6 @@ import sys
 import tempfile
 from pathlib import Path
 
-from PIL import Image
-
 import endings
 import layout
 import menu
@@ -23,6 +21,7 @@ import pieces
 import play
 import tools
 import tutorial
+from raster import render
 from scenes import SCENES, scene_json
 from style import FONT_BODY, FONT_DISPLAY
 
@@ -82,23 +81,6 @@ def check_fonts():
         if family not in found.split(","):
             sys.exit(f"build.py: fontconfig has no '{family}' (it offers '{found}'); install its font package")
 
-
-def render(svg_text, picture, svg_dir):
-    source = svg_dir / (picture.stem + ".svg")
-    source.write_text(svg_text, encoding="utf-8")
-    picture.parent.mkdir(parents=True, exist_ok=True)
-    png = picture if picture.suffix == ".png" else svg_dir / (picture.stem + ".png")
-    subprocess.run(["rsvg-convert", "--format=png", "-o", str(png), str(source)], check=True)
-    with Image.open(png) as image:
-        image.load()
-    if picture.suffix == ".jpg":
-        # Opaque pictures: the two plain fields the game asks for as JPEGs,
-        # and the night scenes of the ending, credits and splash.
-        image.convert("RGB").save(picture, quality=92, optimize=True)
-        return
-    # Paper noise makes a full-colour PNG large; 256 well-chosen colours,
-    # dithered, look the same at one pixel to a point and keep res/ small.
-    image.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG).save(png, optimize=True)
 
 
 def main():

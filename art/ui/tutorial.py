@@ -127,7 +127,7 @@ PANELS_SHUT, RIGHT_PANEL, LEFT_PANEL = "fusuma100.png", "fusuma101.png", "fusuma
 NUDGE = 10                # how far the held panel gives, in the room's points
 LENS_SCALE = 2.0
 LENS_MOUNT = 30           # the paper mount round the lens hides what the panel's picture spills
-LENS_CENTRE = (478, 660)
+LENS_CENTRE = (474, 660)
 
 # ---- page 3: swipe ------------------------------------------------------------------
 SWIPE_SCALE = 0.5
