@@ -58,19 +58,10 @@ def _sprite_lights():
     e = math.radians(L.ELEVATION)
     eye = Vector((0, -math.cos(e), math.sin(e)))
     turn = (-eye).to_track_quat("-Z", "Y")
-    for name, at, size, colour, power in (
-            ("key", (-1.6, 2.0, 2.2), 2.4, (1.0, 0.8, 0.6), 300),
-            ("fill", (2.4, -0.4, 2.4), 2.8, (0.9, 0.85, 0.8), 120),
-            ("rim", (1.4, 1.9, -2.6), 2.0, _lin("#34468c"), 420)):
-        data = bpy.data.lights.new(name, "AREA")
-        data.shape = "SQUARE"
-        data.size = size
-        data.color = colour
-        data.energy = power
-        light = bpy.data.objects.new(name, data)
-        bpy.context.scene.collection.objects.link(light)
-        light.location = turn @ Vector(at)
-        light.rotation_euler = (-light.location).to_track_quat("-Z", "Y").to_euler()
+    stage.turned_lights(turn, (
+        ("key", (-1.6, 2.0, 2.2), 2.4, (1.0, 0.8, 0.6), 300),
+        ("fill", (2.4, -0.4, 2.4), 2.8, (0.9, 0.85, 0.8), 120),
+        ("rim", (1.4, 1.9, -2.6), 2.0, _lin("#34468c"), 420)))
 
 
 def _sprite_camera(b):

@@ -858,19 +858,10 @@ def _lights():
     night's indigo from behind, which outlines dark things against the
     dark backdrop."""
     _, turn = _view_rotation()
-    for name, at, size, colour, power in (
-            ("key", (-1.6, 2.0, 2.2), 2.4, (1.0, 0.78, 0.55), 340),
-            ("fill", (2.4, -0.4, 2.4), 2.8, (1.0, 0.86, 0.7), 130),
-            ("rim", (1.4, 1.9, -2.6), 2.0, _lin(PALETTE["indigo_light"]), 520)):
-        data = bpy.data.lights.new(name, "AREA")
-        data.shape = "SQUARE"
-        data.size = size
-        data.color = colour
-        data.energy = power
-        light = bpy.data.objects.new(name, data)
-        bpy.context.scene.collection.objects.link(light)
-        light.location = turn @ Vector(at)
-        light.rotation_euler = (-light.location).to_track_quat("-Z", "Y").to_euler()
+    stage.turned_lights(turn, (
+        ("key", (-1.6, 2.0, 2.2), 2.4, (1.0, 0.78, 0.55), 340),
+        ("fill", (2.4, -0.4, 2.4), 2.8, (1.0, 0.86, 0.7), 130),
+        ("rim", (1.4, 1.9, -2.6), 2.0, _lin(PALETTE["indigo_light"]), 520)))
 
 
 def _camera():
