@@ -34,6 +34,7 @@ sys.path.insert(0, HERE)
 import places as L  # noqa: E402
 from room.kit import materials as M  # noqa: E402
 from room.kit import props as P  # noqa: E402
+from room import head_on  # noqa: E402
 from room.kit import stage  # noqa: E402
 from room.kit.shapes import Group, box, cylinder, sphere, torus, tube  # noqa: E402
 
@@ -58,7 +59,7 @@ def _sprite_lights():
     e = math.radians(L.ELEVATION)
     eye = Vector((0, -math.cos(e), math.sin(e)))
     turn = (-eye).to_track_quat("-Z", "Y")
-    stage.turned_lights(turn, (
+    head_on.turned_lights(turn, (
         ("key", (-1.6, 2.0, 2.2), 2.4, (1.0, 0.8, 0.6), 300),
         ("fill", (2.4, -0.4, 2.4), 2.8, (0.9, 0.85, 0.8), 120),
         ("rim", (1.4, 1.9, -2.6), 2.0, _lin("#34468c"), 420)))

@@ -39,6 +39,7 @@ from style import PALETTE  # noqa: E402
 from room.kit import arrows  # noqa: E402
 from room.kit import materials as M  # noqa: E402
 from room.kit import props as P  # noqa: E402
+from room import head_on  # noqa: E402
 from room.kit import stage  # noqa: E402
 from room.kit.shapes import Group, box, brush_text, cylinder, empty, lathe, mesh_object, rod, slab, sphere, torus, tube  # noqa: E402
 
@@ -858,7 +859,7 @@ def _lights():
     night's indigo from behind, which outlines dark things against the
     dark backdrop."""
     _, turn = _view_rotation()
-    stage.turned_lights(turn, (
+    head_on.turned_lights(turn, (
         ("key", (-1.6, 2.0, 2.2), 2.4, (1.0, 0.78, 0.55), 340),
         ("fill", (2.4, -0.4, 2.4), 2.8, (1.0, 0.86, 0.7), 130),
         ("rim", (1.4, 1.9, -2.6), 2.0, _lin(PALETTE["indigo_light"]), 520)))

@@ -89,22 +89,6 @@ def lights(frame, warm=1.0, cool=1.0):
     ]
 
 
-def turned_lights(turn, lights):
-    """Square area lights about the middle, for a head-on picture: each
-    (name, place, size, colour, power), its place turned by `turn` (the
-    camera's turn), aimed back at the middle."""
-    for name, at, size, colour, power in lights:
-        data = bpy.data.lights.new(name, "AREA")
-        data.shape = "SQUARE"
-        data.size = size
-        data.color = colour
-        data.energy = power
-        light = bpy.data.objects.new(name, data)
-        bpy.context.scene.collection.objects.link(light)
-        light.location = turn @ Vector(at)
-        light.rotation_euler = (-light.location).to_track_quat("-Z", "Y").to_euler()
-
-
 def lamp(name, location, parent, power=40.0, radius=0.06, colour=(1.0, 0.6, 0.3)):
     """The light of a lamp in the room (a floor lantern's candle): a real
     light, unlike glowing paper, so it throws its warm pool on the wall and
