@@ -19,7 +19,6 @@ import base64
 import io
 import json
 import math
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
@@ -34,7 +33,7 @@ sys.path.insert(0, str(HERE))
 
 import places as L  # noqa: E402
 from pieces import Panel, button, seal  # noqa: E402
-from raster import render  # noqa: E402
+from raster import check_fonts, render  # noqa: E402
 from style import FONT_BODY, FONT_DISPLAY, PALETTE, rgb, svg  # noqa: E402
 
 RES = ROOT / "res" / "ObjectLayers" / "Game"
@@ -408,8 +407,6 @@ def _star(x, y, r=26):
     return f'<polygon points="{pts}" fill="{PALETTE["gold_light"]}" stroke="{PALETTE["vermilion"]}" stroke-width="3"/>'
 
 
-
-
 def picture_origin(crop):
     """The top-left corner of a page's picture, centred across the paper."""
     x0, y0 = FRAME.body_origin
@@ -488,7 +485,6 @@ def scene_text(name, children):
     return f'{{"version": 1, "root": {{"name": {json.dumps(name)}, "children": [\n{nodes}\n]}}}}\n'
 
 
-
 def small_dango(sprite, big):
     """The stand's places: the falling dango's render, made small, so that
     a caught dango is the one that fell."""
@@ -497,19 +493,12 @@ def small_dango(sprite, big):
         im.convert("RGBA").resize((w, h), Image.LANCZOS).save(IMAGES / sprite.file, optimize=True)
 
 
-def check_font():
-    for family in (FONT_DISPLAY, FONT_BODY):
-        found = subprocess.run(["fc-match", "-f", "%{family}", family], capture_output=True, text=True).stdout
-        if family not in found.split(","):
-            sys.exit(f"build.py: fontconfig has no '{family}' (it offers '{found}')")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--svg", type=Path, help="keep the SVG of every picture here")
     parser.add_argument("--preview", type=Path, help="write the screens as laid out here")
     args = parser.parse_args()
-    check_font()
+    check_fonts(FONT_DISPLAY, FONT_BODY)
     for needed in ("minigame1_back.jpg", "minigame2_back.jpg", C["dango"].file, R["me"].file, C["me"].file):
         if not (IMAGES / needed).exists():
             sys.exit(f"build.py: no {needed}; render the sprites first (art/games/sprites.py)")

@@ -15,7 +15,6 @@ silently draws another face for a family it cannot find.
 
 import argparse
 import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
@@ -25,7 +24,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "art" / "ui"))
 
 from pieces import seal  # noqa: E402  (needs the path above)
-from raster import render  # noqa: E402
+from raster import check_fonts, render  # noqa: E402
 from style import FONT_DISPLAY, PALETTE, svg  # noqa: E402
 
 SCENE = ROOT / "res" / "TitleScene" / "TitleScene.csb"
@@ -34,7 +33,6 @@ BACKDROP = "title_back.jpg"   # rendered by art/title/key_art.py
 SCREEN = (640, 1136)
 VEIL_HEIGHT = 300
 HINT_BASELINE = 1088
-
 
 
 def _text(x, y, size, content, fill, weight="bold", spacing=0, anchor="middle", extra=""):
@@ -178,18 +176,11 @@ def scene_text(document):
             f"{nodes}\n]}}}}\n")
 
 
-def check_font():
-    found = subprocess.run(["fc-match", "-f", "%{family}", FONT_DISPLAY], capture_output=True, text=True).stdout
-    if FONT_DISPLAY not in found.split(","):
-        sys.exit(f"build.py: fontconfig has no '{FONT_DISPLAY}' (it offers '{found}'); install fonts-lxgw-wenkai")
-
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--svg", type=Path, help="keep the SVG of every picture here")
     args = parser.parse_args()
-    check_font()
+    check_fonts(FONT_DISPLAY)
     if not (IMAGES / BACKDROP).exists():
         sys.exit(f"build.py: no {BACKDROP}; render it first with art/title/key_art.py")
     IMAGES.mkdir(parents=True, exist_ok=True)

@@ -9,8 +9,6 @@ silently draws another face for a family it cannot find.
 """
 
 import argparse
-import subprocess
-import sys
 import tempfile
 from pathlib import Path
 
@@ -21,7 +19,7 @@ import pieces
 import play
 import tools
 import tutorial
-from raster import render
+from raster import check_fonts, render
 from scenes import SCENES, scene_json
 from style import FONT_BODY, FONT_DISPLAY
 
@@ -75,21 +73,13 @@ PICTURES = {
 }
 
 
-def check_fonts():
-    for family in (FONT_DISPLAY, FONT_BODY):
-        found = subprocess.run(["fc-match", "-f", "%{family}", family], capture_output=True, text=True).stdout
-        if family not in found.split(","):
-            sys.exit(f"build.py: fontconfig has no '{family}' (it offers '{found}'); install its font package")
-
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--svg", type=Path, help="keep the SVG of every picture here")
     args = parser.parse_args()
     layout.check()
     endings.check()
-    check_fonts()
+    check_fonts(FONT_DISPLAY, FONT_BODY)
     with tempfile.TemporaryDirectory() as scratch:
         svg_dir = args.svg or Path(scratch)
         svg_dir.mkdir(parents=True, exist_ok=True)

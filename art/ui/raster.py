@@ -2,6 +2,7 @@
 art drawn in the interface's style (the interface, the title, the
 mini-games)."""
 import subprocess
+import sys
 
 from PIL import Image
 
@@ -22,3 +23,12 @@ def render(svg_text, picture, svg_dir):
     # Paper noise makes a full-colour PNG large; 256 well-chosen colours,
     # dithered, look the same at one pixel to a point and keep res/ small.
     image.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG).save(png, optimize=True)
+
+
+def check_fonts(*families):
+    """Stops the build when fontconfig would draw a family with another
+    font: the pictures would silently change their letters."""
+    for family in families:
+        found = subprocess.run(["fc-match", "-f", "%{family}", family], capture_output=True, text=True).stdout
+        if family not in found.split(","):
+            sys.exit(f"fontconfig has no '{family}' (it offers '{found}'); install its font package")
