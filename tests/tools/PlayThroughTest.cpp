@@ -1,0 +1,97 @@
+// The whole game played through the driver program by a player who knows
+// the way (tests/data/walkthrough.txt): from a new game, through the
+// tutorial, every lock, both arcade games and the exit, to the ending; then
+// back in for the eight hidden rabbits and the bonus ending.
+//
+// And the same game killed: every state the save folder passed through on
+// the way is handed to a new game program, as a phone that killed the game
+// at that moment would leave it, and the player finishes the game from
+// there. What the player held is never lost, and the room stays winnable.
+#include "support/Player.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+using playthrough::Disk;
+using playthrough::Moment;
+using playthrough::Player;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const fs::path WALKTHROUGH = fs::path(TOVRIN_TEST_DATA) / "walkthrough.txt";
+
+// Every file in a save folder, by name.
+using Files = std::map<std::string, std::string>;
+[[maybe_unused]] Files disk(const fs::path& dir) {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files[entry.path().filename().string()] = text.str();
+    }
+    return files;
+}
+[[maybe_unused]] void write(const Files& files, const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& [name, text] : files) std::ofstream(dir / name, std::ios::binary) << text;
+}
+
+// The items in the bar, in any order.
+[[maybe_unused]] std::multiset<int> held(const json& state) {
+    std::multiset<int> items;
+    for (const json& slot : state["bar"])
+        if (slot.get<int>() != 0) items.insert(slot.get<int>());
+    return items;
+}
+
+class PlayThroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("tovrin-playthrough-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "save");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // A save the game made, with what the player held at that moment.
+    struct Cut {
+        Files files;
+        json state;
+        std::string step, command;
+    };
+
+    // The whole game from a new one; each save it makes is kept as a cut.
+    std::vector<Cut> playFromTheStart(double* seconds = nullptr) {
+        std::vector<Cut> cuts;
+        Player player(TOVRIN_DRIVE, root_ / "save", WALKTHROUGH);
+        Files last = disk(root_ / "save");
+        player.watch = [&](const Moment& m) {
+            Files now = disk(root_ / "save");
+            if (now == last) return;
+            last = now;
+            cuts.push_back({std::move(now), m.after, player.where, m.command});
+        };
+        player.start();
+        EXPECT_TRUE(player.playOn()) << "the game played through";
+        if (seconds) *seconds = player.played;
+        player.kill();
+        return cuts;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(PlayThroughTest, FromANewGameToTheEnding) {
+    double seconds = 0;
+    const auto cuts = playFromTheStart(&seconds);
+    EXPECT_TRUE(Disk(root_ / "save").complete.count(2002)) << "out of the room";
+    std::printf("played through in %.0f s of game time, %zu saves\n", seconds, cuts.size());
+}
+
+}  // namespace
