@@ -174,8 +174,9 @@ public:
             SCOPED_TRACE(where);
             for (const auto& [line, command] : step.commands) {
                 SCOPED_TRACE("line " + std::to_string(line) + ": " + command);
+                const int before = failures();
                 perform(command);
-                if (::testing::Test::HasFailure()) {
+                if (failures() > before) {
                     // What the screen showed when the way was lost.
                     send("shot " + (fs::path(TOVRIN_SHOT_DIR) / "walkthrough-lost.png").string());
                     ADD_FAILURE() << "lost at " << where << ", line " << line << ", with " << state().dump();
@@ -218,6 +219,12 @@ public:
             look(std::stoi(args.at(0)));
         } else if (verb == "close") {
             closeItemView();
+        } else if (verb == "slide") {  // a sliding panel tapped unless it stands at x already
+            const auto panel = find(args.at(0), args.at(1));
+            if (panel && std::abs((*panel)["position"][0].get<float>() - std::stof(args.at(2))) > 1) {
+                tapNode(args.at(0), args.at(1));
+                wait(1);
+            }
         } else if (verb == "wait") {
             wait(std::stod(args.at(0)));
         } else if (verb == "back") {
@@ -274,6 +281,10 @@ public:
     }
 
 private:
+    static int failures() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
     json send(const std::string& line) {
         const std::string answer = game_ ? game_->execute(line) : std::string();
         // TOVRIN_PLAY_LOG=1 shows the way the player went.
@@ -387,7 +398,11 @@ private:
         }
         const auto text = find("HintViewLayer.csb", "hintTexture/hintText");
         EXPECT_TRUE(text.has_value()) << "no hint shown";
-        if (text) {
+        // A player who watched every hint of the step before the game was
+        // killed is offered the next step's.
+        bool allWatched = true;
+        for (int id = first; id <= last; ++id) allWatched = allWatched && watched(id);
+        if (text && !allWatched) {
             const std::string shown = bare((*text)["text"].get<std::string>());
             bool ofThisStep = false;
             for (int id = first; id <= last; ++id) ofThisStep = ofThisStep || shown == hintText(id);
@@ -400,6 +415,14 @@ private:
         wait(0.6);
     }
     static std::string hintText(int id);
+    // Whether the saved table marks the hint as watched: its last cell.
+    bool watched(int id) const {
+        std::ifstream in(saveDir_ / "Hint.csv");
+        const std::string key = std::to_string(id) + ",";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(key, 0) == 0) return !line.empty() && line.back() == '1';
+        return false;
+    }
 
     int placesFilled(const std::string& scene, bool byScale) {
         auto nodes = nodesOf(scene);

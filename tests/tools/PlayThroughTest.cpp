@@ -25,7 +25,7 @@ const fs::path WALKTHROUGH = fs::path(TOVRIN_TEST_DATA) / "walkthrough.txt";
 
 // Every file in a save folder, by name.
 using Files = std::map<std::string, std::string>;
-[[maybe_unused]] Files disk(const fs::path& dir) {
+Files disk(const fs::path& dir) {
     Files files;
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
@@ -36,14 +36,14 @@ using Files = std::map<std::string, std::string>;
     }
     return files;
 }
-[[maybe_unused]] void write(const Files& files, const fs::path& dir) {
+void write(const Files& files, const fs::path& dir) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const auto& [name, text] : files) std::ofstream(dir / name, std::ios::binary) << text;
 }
 
 // The items in the bar, in any order.
-[[maybe_unused]] std::multiset<int> held(const json& state) {
+std::multiset<int> held(const json& state) {
     std::multiset<int> items;
     for (const json& slot : state["bar"])
         if (slot.get<int>() != 0) items.insert(slot.get<int>());
@@ -91,7 +91,35 @@ TEST_F(PlayThroughTest, FromANewGameToTheEnding) {
     double seconds = 0;
     const auto cuts = playFromTheStart(&seconds);
     EXPECT_TRUE(Disk(root_ / "save").complete.count(2002)) << "out of the room";
-    std::printf("played through in %.0f s of game time, %zu saves\n", seconds, cuts.size());
+    std::printf("played through in %.0f s of game time (%.0f min), %zu saves\n", seconds, seconds / 60, cuts.size());
 }
+
+// The kill test, in eight shares that ctest runs side by side: each plays
+// the game once to learn its saves, then kills it at every eighth of them.
+class KilledPlayThroughTest : public PlayThroughTest, public ::testing::WithParamInterface<int> {};
+constexpr int SHARES = 8;
+
+TEST_P(KilledPlayThroughTest, AGameKilledAtAnySaveGoesOnFromItAndIsWon) {
+    const auto cuts = playFromTheStart();
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the play itself went through";
+    ASSERT_GT(cuts.size(), 20u);
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < cuts.size(); i += SHARES) {
+        const Cut& cut = cuts[i];
+        SCOPED_TRACE("killed at save " + std::to_string(i + 1) + " of " + std::to_string(cuts.size()) + ", in " + cut.step +
+                     ", after \"" + cut.command + "\"");
+        write(cut.files, root_ / "cut");
+        Player player(TOVRIN_DRIVE, root_ / "cut", WALKTHROUGH);
+        player.start();
+        // Whatever the player held when the game was killed is held again.
+        if (cut.state["scene"] == "GameScene") {
+            EXPECT_EQ(held(player.state()), held(cut.state)) << "the bar after the restart";
+        }
+        EXPECT_TRUE(player.playOn()) << "the room is still winnable";
+        player.kill();
+        if (::testing::Test::HasFailure()) break;  // one lost way is enough to read
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, KilledPlayThroughTest, ::testing::Range(0, SHARES));
 
 }  // namespace
