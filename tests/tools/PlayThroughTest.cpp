@@ -94,6 +94,40 @@ TEST_F(PlayThroughTest, FromANewGameToTheEnding) {
     std::printf("played through in %.0f s of game time (%.0f min), %zu saves\n", seconds, seconds / 60, cuts.size());
 }
 
+// The walkthrough in words (docs/walkthrough.md) and the one the player
+// plays keep in step: the same steps in the same order, each with its hints.
+TEST(WalkthroughTest, TheWordsAndThePlayedWayListTheSameStepsAndHints) {
+    auto range = [](std::string text) {
+        for (std::size_t at; (at = text.find("\u2013")) != std::string::npos;) text.replace(at, 3, "-");
+        if (text.find('-') == std::string::npos) text += "-" + text;
+        return text;
+    };
+    std::vector<std::string> written, played;
+    std::ifstream doc(fs::path(TOVRIN_RESOURCES) / "docs" / "walkthrough.md");
+    for (std::string line; std::getline(doc, line);) {
+        // A row of the steps' table: | # | step | needs | answer | sets | hints |
+        if (line.rfind("| ", 0) != 0 || line.find("| # |") == 0 || line.find("|---") == 0) continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');) {
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+            cells.push_back(cell);
+        }
+        if (cells.size() >= 6) written.push_back(range(cells[5]));
+    }
+    for (const auto& step : playthrough::readWalkthrough(WALKTHROUGH))
+        for (const auto& [line, command] : step.commands)
+            if (command.rfind("hint ", 0) == 0) {
+                std::istringstream words(command.substr(5));
+                std::string hints;
+                words >> hints;
+                played.push_back(hints);
+            }
+    EXPECT_GE(written.size(), 38u);
+    EXPECT_EQ(played, written);
+}
+
 // The kill test, in eight shares that ctest runs side by side: each plays
 // the game once to learn its saves, then kills it at every eighth of them.
 class KilledPlayThroughTest : public PlayThroughTest, public ::testing::WithParamInterface<int> {};
