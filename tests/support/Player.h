@@ -147,6 +147,9 @@ public:
 
     // Called after every command with what it was and the state after it.
     std::function<void(const Moment&)> watch;
+    // Told every command that moves the game, and where each step and
+    // arcade game begins and ends, as lines another player can follow.
+    std::function<void(const std::string&)> log;
     // The simulated seconds played so far.
     double played = 0;
     const std::vector<Step>& steps() const { return steps_; }
@@ -171,6 +174,7 @@ public:
             // which shows only on a game's first).
             if (!step.last && !step.until.empty() && Disk(saveDir_).holdsAll(step.until)) continue;
             where = "step \"" + step.title + "\" (line " + std::to_string(step.line) + ")";
+            if (log) log("# step " + step.title);
             SCOPED_TRACE(where);
             for (const auto& [line, command] : step.commands) {
                 SCOPED_TRACE("line " + std::to_string(line) + ": " + command);
@@ -250,10 +254,10 @@ public:
             run("tap 320 568");
             wait(4.5);
             ASSERT_EQ(state()["scene"], "GameScene") << "back in the room";
-        } else if (verb == "rhythm") {
-            rhythm();
-        } else if (verb == "catch") {
-            catchGame();
+        } else if (verb == "rhythm" || verb == "catch") {
+            if (log) log("# " + verb + " begins");
+            verb == "rhythm" ? rhythm() : catchGame();
+            if (log) log("# " + verb + " ends");
         } else if (verb == "tapat") {  // a part of a node: fractions across and up
             tapAt(args.at(0), args.at(1), std::stof(args.at(2)), std::stof(args.at(3)));
             wait(seconds(4, 0.3));
@@ -264,6 +268,7 @@ public:
 
     // A command to the game, with `watch` told of it.
     json run(const std::string& line) {
+        if (log) log(line);
         const json before = last_;
         const json answer = send(line);
         if (line.rfind("wait ", 0) == 0) played += std::stod(line.substr(5));
