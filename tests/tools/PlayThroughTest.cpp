@@ -8,6 +8,7 @@
 // at that moment would leave it, and the player finishes the game from
 // there. What the player held is never lost, and the room stays winnable.
 #include "support/Player.h"
+#include "support/SaveFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,25 +23,6 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 const fs::path WALKTHROUGH = fs::path(TOVRIN_TEST_DATA) / "walkthrough.txt";
-
-// Every file in a save folder, by name.
-using Files = std::map<std::string, std::string>;
-Files disk(const fs::path& dir) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[entry.path().filename().string()] = text.str();
-    }
-    return files;
-}
-void write(const Files& files, const fs::path& dir) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& [name, text] : files) std::ofstream(dir / name, std::ios::binary) << text;
-}
 
 // The items in the bar, in any order.
 std::multiset<int> held(const json& state) {
@@ -61,7 +43,7 @@ protected:
 
     // A save the game made, with what the player held at that moment.
     struct Cut {
-        Files files;
+        SaveFiles files;
         json state;
         std::string step, command;
     };
@@ -70,9 +52,9 @@ protected:
     std::vector<Cut> playFromTheStart(double* seconds = nullptr) {
         std::vector<Cut> cuts;
         Player player(TOVRIN_DRIVE, root_ / "save", WALKTHROUGH);
-        Files last = disk(root_ / "save");
+        SaveFiles last = readSaveFolder(root_ / "save");
         player.watch = [&](const Moment& m) {
-            Files now = disk(root_ / "save");
+            SaveFiles now = readSaveFolder(root_ / "save");
             if (now == last) return;
             last = now;
             cuts.push_back({std::move(now), m.after, player.where, m.command});
@@ -141,7 +123,7 @@ TEST_P(KilledPlayThroughTest, AGameKilledAtAnySaveGoesOnFromItAndIsWon) {
         const Cut& cut = cuts[i];
         SCOPED_TRACE("killed at save " + std::to_string(i + 1) + " of " + std::to_string(cuts.size()) + ", in " + cut.step +
                      ", after \"" + cut.command + "\"");
-        write(cut.files, root_ / "cut");
+        writeSaveFolder(cut.files, root_ / "cut");
         Player player(TOVRIN_DRIVE, root_ / "cut", WALKTHROUGH);
         player.start();
         // Whatever the player held when the game was killed is held again.

@@ -5,6 +5,7 @@
 // started on what had reached the disk by then finds the rice either still
 // in the bar or already mochi in the mortar, never neither.
 #include "support/RoadFixture.h"
+#include "support/SaveFolder.h"
 
 #include <cstdio>
 #include <fstream>
@@ -90,19 +91,6 @@ TEST_F(SlidingDoorRoadTest, TheWindowTheMortarTheRicePoundedAndTheMochiPickedUp)
     EXPECT_TRUE(holds(state(), MOCHI));
 }
 
-// Every file in the save folder, by name: what a kill at this moment leaves.
-std::map<std::string, std::string> disk(const fs::path& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[entry.path().filename().string()] = text.str();
-    }
-    return files;
-}
-
 TEST_F(SlidingDoorRoadTest, AKillAtAnyMomentOfThePoundingLeavesTheRiceOrTheMochi) {
     saveWith({RICE}, {});
     start();
@@ -112,9 +100,9 @@ TEST_F(SlidingDoorRoadTest, AKillAtAnyMomentOfThePoundingLeavesTheRiceOrTheMochi
     // Every state the disk passes through, from before the tap until the
     // mochi is in the bar, looked at after every step of a twentieth of a
     // second; a kill at any moment leaves one of them.
-    std::vector<std::map<std::string, std::string>> left{disk(save_)};
+    std::vector<SaveFiles> left{readSaveFolder(save_)};
     auto look = [&] {
-        if (disk(save_) != left.back()) left.push_back(disk(save_));
+        if (readSaveFolder(save_) != left.back()) left.push_back(readSaveFolder(save_));
     };
     run(tapOn("Usu.csb", "front/rice"));
     look();
@@ -135,9 +123,7 @@ TEST_F(SlidingDoorRoadTest, AKillAtAnyMomentOfThePoundingLeavesTheRiceOrTheMochi
     for (std::size_t i = 0; i < left.size(); ++i) {
         SCOPED_TRACE("the disk's state " + std::to_string(i + 1) + " of " + std::to_string(left.size()));
         // A new game program on a copy of what was on the disk.
-        fs::remove_all(restarts);
-        fs::create_directories(restarts / "save");
-        for (const auto& [name, text] : left[i]) std::ofstream(restarts / "save" / name, std::ios::binary) << text;
+        writeSaveFolder(left[i], restarts / "save");
         std::ofstream script(restarts / "script");
         script << "wait 5.5\ntap 320 568\nwait 4.5\n";
         for (const std::string& tap : road) script << tap << "\nwait 0.3\n";
