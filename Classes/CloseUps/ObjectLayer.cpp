@@ -168,16 +168,9 @@ void ObjectLayer::setBonusGameItem(int location, Widget* widget) {
                                         if (Node* layer = SceneManager::getInstance()->currentLayer)
                                             layer->addChild(ItemViewLayer::createWithItemType(location));
                                         widget->stopAllActions();
-                                        if (BonusListLayer::getGingerCount() == ItemManager::BONUS_ITEM_COUNT) {
-                                            // The eighth rabbit: on to the bonus ending.
-                                            GameManager::getInstance()->createTouchBlockLayer(2);
-                                            GameManager::getInstance()->beginIgnoringInteractionEvents(2);
-                                            SoundManager::getInstance()->stopMusic(2);
-                                            if (Node* layer = SceneManager::getInstance()->currentLayer)
-                                                layer->runAction(sequence({delay(1), call([] {
-                                                                               SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR);
-                                                                           })}));
-                                        }
+                                        // The eighth rabbit: on to the bonus ending.
+                                        if (BonusListLayer::getGingerCount() == ItemManager::BONUS_ITEM_COUNT)
+                                            BonusListLayer::toTheBonusEnding(SceneManager::getInstance()->currentLayer);
                                     })}));
     });
 }

@@ -4,9 +4,13 @@
 #include "Common/CsvConstants.h"
 #include "Common/CsvData.h"
 #include "Manager/CsvManager.h"
+#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/Records.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/SceneFile.h"
 
@@ -45,4 +49,11 @@ void BonusListLayer::addGinger(int location) {
     ItemManager::getInstance()->getItem(location)->obtainItem();
     CsvManager::getInstance()->saveAll();
     if (countImage) countImage->loadTexture(C::NUMBER(getGingerCount()));
+}
+
+void BonusListLayer::toTheBonusEnding(Node* runner) {
+    GameManager::getInstance()->createTouchBlockLayer(2);
+    GameManager::getInstance()->beginIgnoringInteractionEvents(2);
+    SoundManager::getInstance()->stopMusic(2);
+    if (runner) runner->runAction(sequence({delay(1), call([] { SceneManager::getInstance()->sceneWithFade(SceneManager::CLEAR); })}));
 }

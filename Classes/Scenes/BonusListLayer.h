@@ -28,6 +28,9 @@ public:
     // Bonus rabbits found: rows of the bonus range whose item is got.
     static int getGingerCount();
     void addGinger(int location);
+    // All eight found: input held, the music faded, and a second later the
+    // bonus ending, its actions run on `runner`.
+    static void toTheBonusEnding(eng::Node* runner);
 
 private:
     eng::ImageView* countImage = nullptr;

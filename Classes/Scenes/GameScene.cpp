@@ -7,6 +7,7 @@
 #include "Common/FrameLayer.h"
 #include "Common/Interface.h"
 #include "Manager/GameManager.h"
+#include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SoundManager.h"
@@ -72,6 +73,9 @@ bool GameScene::init() {
     } else {
         MemoManager::getInstance()->enabled = true;
     }
+    // A game that ended between the eighth rabbit and its ending, which
+    // would have hidden them all again: the ending it earned comes now.
+    if (BonusListLayer::getGingerCount() == ItemManager::BONUS_ITEM_COUNT) BonusListLayer::toTheBonusEnding(this);
     return true;
 }
 

@@ -53,8 +53,8 @@ inline std::vector<Step> readWalkthrough(const fs::path& file) {
     std::vector<Step> steps;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
-        const auto hash = text.find('#');
-        if (hash != std::string::npos) text.erase(hash);
+        // Comments are whole lines: node paths may hold a '#' (a node found by its tag).
+        if (const auto first = text.find_first_not_of(' '); first != std::string::npos && text[first] == '#') text.clear();
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
         const auto first = text.find_first_not_of(' ');
         if (first == std::string::npos) continue;

@@ -91,3 +91,26 @@ TEST_F(MainRoadTest, TwoFingersOnTheTitleStartTheGameOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game killed after its eighth rabbit was found but before the bonus
+// ending, which hides them all again, had come: the next start goes on to
+// that ending instead of leaving a room where nothing is left to find.
+TEST_F(MainRoadTest, AGameKilledBeforeTheBonusEndingGoesOnToIt) {
+    saveWith({1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108}, {2002, 2006}, {1021});
+    start();
+    run("wait 5.5");
+    run("tap 320 568");
+    run("wait 4.5");
+    ASSERT_EQ(state()["scene"], "GameScene");
+    EXPECT_TRUE(state()["frozen"].get<bool>()) << "nothing to do but watch";
+    run("wait 4");
+    ASSERT_EQ(state()["scene"], "ClearScene");
+    run("wait 15");
+    tapNode("ClearScene.csb", "ginger");  // the bonus ending's own close
+    run("wait 4.5");
+    EXPECT_EQ(state()["scene"].get<std::string>(), "TitleScene");
+}
+
+}  // namespace
