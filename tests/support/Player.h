@@ -162,7 +162,17 @@ public:
         run("wait 5.5");
         run("tap 320 568");
         run("wait 4.5");
-        ASSERT_EQ(state()["scene"], "GameScene") << "into the room";
+        // Into the room, or on to the ending that a game killed before it
+        // had earned.
+        std::string scene = state()["scene"];
+        // A game killed after its eighth rabbit goes on to the bonus ending
+        // a moment after the room shows.
+        for (int i = 0; i < 4 && scene == "GameScene" && last_["frozen"].get<bool>(); ++i) {
+            run("wait 1");
+            scene = state()["scene"];
+        }
+        ASSERT_TRUE(scene == "GameScene" || scene == "ClearScene") << "into the room, not " << scene;
+        endingAtStart_ = scene == "ClearScene";
     }
     void kill() { game_.reset(); }
     json state() { return send("state"); }
@@ -173,9 +183,16 @@ public:
             // A step with no flags is played on every start (the tutorial,
             // which shows only on a game's first).
             if (!step.last && !step.until.empty() && Disk(saveDir_).holdsAll(step.until)) continue;
+            // A game that went on to its ending by itself at the start
+            // leaves only the walkthrough's end to play.
+            if (!step.last && endingAtStart_) continue;
             where = "step \"" + step.title + "\" (line " + std::to_string(step.line) + ")";
             if (log) log("# step " + step.title);
             SCOPED_TRACE(where);
+            // The flags count once they were on the disk at any moment of the
+            // step: an ending hides the rabbits found before it.
+            until_ = &step.until;
+            seen_ = step.until.empty();
             for (const auto& [line, command] : step.commands) {
                 SCOPED_TRACE("line " + std::to_string(line) + ": " + command);
                 const int before = failures();
@@ -187,9 +204,9 @@ public:
                     return false;
                 }
             }
+            until_ = nullptr;
             if (step.last) return true;
-            const Disk disk(saveDir_);
-            if (!disk.holdsAll(step.until)) {
+            if (!seen_) {
                 ADD_FAILURE() << where << " left its flags unset";
                 return false;
             }
@@ -271,6 +288,7 @@ public:
         if (log) log(line);
         const json before = last_;
         const json answer = send(line);
+        if (until_ && !seen_) seen_ = Disk(saveDir_).holdsAll(*until_);
         if (line.rfind("wait ", 0) == 0) played += std::stod(line.substr(5));
         if (line.rfind("tap ", 0) == 0) played += 2.0 / 60;
         if (watch) watch({line, before, send("state")});
@@ -492,6 +510,10 @@ private:
     std::vector<Step> steps_;
     std::unique_ptr<DriveProcess> game_;
     json last_;
+    // The flags of the step being played, and whether the disk has held them.
+    const std::vector<Flag>* until_ = nullptr;
+    bool seen_ = false;
+    bool endingAtStart_ = false;
 };
 
 // A hint's text from its row of Hint.csv, whose last four cells are its
