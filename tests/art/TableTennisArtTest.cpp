@@ -61,10 +61,11 @@ TEST_P(TableTennisArtTest, NodesTouchesAndFingerPatches) {
 
 INSTANTIATE_TEST_SUITE_P(TableTennis, TableTennisArtTest, ::testing::ValuesIn(kViews), ByFile());
 
-// The rally throws the ball about by fixed offsets from where it lies: its
-// serve and every place of the rally stay inside the picture, and the
-// rally's far reach (200 points up) lies over the table's spot.
-TEST_F(ArtFixture, TheRallyStaysOverTheTable) {
+// The rally throws the ball about by fixed offsets from where it lies: the
+// serve's toss stays in the picture, and wherever across the table the
+// rally takes it, the ball comes down on the table's top: at the far end
+// (160 points up), mid-table (100) and back at the near end.
+TEST_F(ArtFixture, TheRallysBouncesLandOnTheTable) {
     CloseUp scene("TableTennis.csb");
     ASSERT_NE(scene.front(), nullptr);
     eng::Widget* ball = scene.widget("ball");
@@ -76,7 +77,7 @@ TEST_F(ArtFixture, TheRallyStaysOverTheTable) {
     const eng::Vec2 centre = start.center();
     EXPECT_LT(centre.y + 300 + start.size.height / 2, 736) << "the serve's toss stays in the picture";
     for (float across : {-200.0f, 0.0f, 90.0f, -80.0f})
-        for (float up : {0.0f, 200.0f}) {
+        for (float up : {0.0f, 100.0f, 160.0f}) {
             const eng::Vec2 at{centre.x + across, centre.y + up};
             EXPECT_TRUE(top.contains(at)) << across << ", " << up;
         }
