@@ -12,6 +12,7 @@
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Princess/FusumaKaguya.h"
 #include "CloseUps/SlidingDoor/SlidingDoor.h"
+#include "CloseUps/TableTennis/TableTennisView.h"
 #include "CloseUps/Veranda/RimSide.h"
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
@@ -56,6 +57,7 @@ bool HomeLayer::init() {
     openOnTap<Fusuma>(dynamic_cast<Widget*>(find(BACK, Name::FUSUMA)));
     openOnTap<SlidingDoor>(dynamic_cast<Widget*>(find(RIGHT, Name::WINDOW)));
     openOnTap<BowlView>(dynamic_cast<Widget*>(find(LEFT, Name::BOWL)));
+    openOnTap<TableTennisView>(dynamic_cast<Widget*>(find(LEFT, Name::TABLE)));
     openOnTap<MeatBunView>(dynamic_cast<Widget*>(find(BACK, Name::BOX)));
     openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
     openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
