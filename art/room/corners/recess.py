@@ -101,9 +101,9 @@ def _screw(name, x):
     """A big cross-headed screw through a bracket into the jamb."""
     steel = M.plain("steel", (0.75, 0.75, 0.78), rough=0.3, metal=1.0)
     slot = M.plain("screw slot", (0.05, 0.05, 0.06), rough=0.5)
-    cylinder(f"{name} head", 0.022, 0.012, (x, SCREW_Y, BAR_Z), steel, rotation=(90, 0, 0), bevel=0.004)
+    cylinder(f"{name} head", 0.025, 0.012, (x, SCREW_Y, BAR_Z), steel, rotation=(90, 0, 0), bevel=0.004)
     for turn in (45, -45):
-        box(f"{name} slot", (0.032, 0.004, 0.006), (x, SCREW_Y - 0.0062, BAR_Z), slot, rotation=(0, turn, 0), bevel=0)
+        box(f"{name} slot", (0.036, 0.004, 0.007), (x, SCREW_Y - 0.0062, BAR_Z), slot, rotation=(0, turn, 0), bevel=0)
 
 
 def _glint():

@@ -5,7 +5,7 @@ and the princess behind them stay in the backdrop."""
 from ..corners.recess import SCREWS
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("left", location=(1.075, 1.16, 0.6), target=(1.075, 1.8, 0.47), lens=30)
+CAMERA = Camera("left", location=(1.075, 1.06, 0.6), target=(1.075, 1.8, 0.47), lens=30)
 LEFT, RIGHT = SCREWS
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["recess_open", "recess_princess", "cones"], nodes=[

@@ -12,7 +12,7 @@ and "item", a glint over the coin, says where it lies.
 from ..corners.recess import SCREWS
 from . import Camera, Check, Node, Side, View
 
-CAMERA = Camera("left", location=(1.075, 0.6, 0.78), target=(1.075, 2.1, 0.42), lens=34)
+CAMERA = Camera("left", location=(1.075, 0.6, 0.8), target=(1.075, 2.1, 0.47), lens=38)
 SPARKLE = "coin_sparkle.plist"
 REVEALED = ["recess_raccoon", "raccoon_coin"]
 LEFT, RIGHT = SCREWS
