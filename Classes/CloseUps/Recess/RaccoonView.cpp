@@ -25,7 +25,8 @@ bool RaccoonView::init() {
 
     // The princess leads to her head until it is fanned; after, to the
     // raccoon dog that sat beneath, the same spot though nothing is drawn.
-    openOnTap(kaguya_, RaccoonHead::LAYER_NAME, []() -> ObjectLayer* {
+    const std::string& ahead = IM::getInstance()->isUse(IM::UCHIWA) ? Raccoon::LAYER_NAME : RaccoonHead::LAYER_NAME;
+    openOnTap(kaguya_, ahead, []() -> ObjectLayer* {
         if (IM::getInstance()->isUse(IM::UCHIWA)) return Raccoon::create();
         return RaccoonHead::create();
     });
