@@ -6,15 +6,17 @@ the bar from screw to screw, opens the bar close; "obj" is a glint along
 the bar, flashed when the cones are tapped, to say that they hold fast.
 
 Behind the princess the raccoon dog she really is sits with the second
-coin: the princess is a picture over it, transparent once she is fanned,
-and "item", a glint over the coin, says where it lies.
+coin in its paws: the princess is a picture over it, transparent once she
+is fanned, and "item", a glint between its paws, says where the coin is.
+The coin itself is drawn only close, in the raccoon dog's own view, so
+that once taken it is gone from every view.
 """
 from ..corners.recess import SCREWS
 from . import Camera, Check, Node, Side, View
 
 CAMERA = Camera("left", location=(1.075, 0.6, 0.8), target=(1.075, 2.1, 0.47), lens=38)
 SPARKLE = "coin_sparkle.plist"
-REVEALED = ["recess_raccoon", "raccoon_coin"]
+REVEALED = ["recess_raccoon"]
 LEFT, RIGHT = SCREWS
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["recess_open", *REVEALED], nodes=[
