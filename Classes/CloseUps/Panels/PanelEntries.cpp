@@ -10,6 +10,7 @@
 #include "CloseUps/Panels/RightDrawerInput.h"
 #include "CloseUps/Panels/Shuji.h"
 #include "CloseUps/Panels/SmallDoorInput.h"
+#include "CloseUps/Recess/Corn.h"
 
 namespace PanelEntries {
 
@@ -24,6 +25,7 @@ void resetAll() {
     RightDrawerInput::currentScaleX = RightDrawerInput::DEFAULT_SCALE_X;
     BoxMeatBunInput::currentScaleX = BoxMeatBunInput::DEFAULT_SCALE_X;
     Shuji::currentFileNames = Shuji::DEFAULT_FILENAMES;
+    Corn::currentScrewFlgs = Corn::DEFAULT_SCREW_FLGS;
 }
 
 }  // namespace PanelEntries

@@ -1,5 +1,6 @@
-// The answer panels whose entries the whole class keeps, in one list: a
-// new game puts every one of them back to where it starts.
+// The entries the whole class keeps, in one list (the answer panels' and
+// the screws of the recess's bar): a new game puts every one of them back
+// to where it starts.
 #pragma once
 
 namespace PanelEntries {

@@ -11,6 +11,7 @@
 #include "CloseUps/Panels/DrawerInput.h"
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Princess/FusumaKaguya.h"
+#include "CloseUps/Recess/CornView.h"
 #include "CloseUps/SlidingDoor/SlidingDoor.h"
 #include "CloseUps/TableTennis/TableTennisView.h"
 #include "CloseUps/Veranda/RimSide.h"
@@ -62,6 +63,7 @@ bool HomeLayer::init() {
     openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
     openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
     openOnTap<GameMachineView>(dynamic_cast<Widget*>(find(BACK, Name::GAME)));
+    openOnTap<CornView>(dynamic_cast<Widget*>(find(LEFT, Name::OPEN)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;

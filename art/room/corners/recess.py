@@ -1,11 +1,24 @@
 """The recess in the left wall: a princess sits inside behind a bamboo
-blind, and a bar screwed across three traffic cones keeps her in."""
+blind, and a bar screwed across three traffic cones keeps her in. She is
+a raccoon dog in disguise, a leaf on its head: fanned, the leaf blows off
+and the raccoon dog sits there with the second arcade coin in its paws.
+
+Parts beyond the room's own: each screw of the bar alone (its close-up
+takes them out one by one), a glint on the bar, the raccoon dog and its
+coin, and, for the close look at the head, the head fanned (the leaf
+blown up off it, the ears pricked) and its eyes shut in a blink."""
 from ..kit import materials as M
 from ..kit import props as P
-from ..kit.shapes import box, cylinder
+from ..kit.shapes import box, cylinder, sphere
 from . import HALF
 
 RECESS = (0.75, 1.4, 0.05, 0.95)   # x from, x to, z from, z to of its opening
+SEAT = (1.075, HALF + 0.3, 0.06)    # where the princess kneels, on the cushion
+HEAD_Z = SEAT[2] + 0.46             # the middle of her head (the kit's princess at scale 1)
+BAR_Z = 0.48
+SCREW_Y = HALF - 0.226              # the screws' heads, through the bar's ends into the brackets
+SCREWS = {"screw_left": RECESS[0] - 0.02, "screw_right": RECESS[1] + 0.02}
+COIN = (SEAT[0], SEAT[1] - 0.14, SEAT[2] + 0.155)   # in the raccoon dog's paws, upright
 
 
 def base():
@@ -19,8 +32,21 @@ def build(side):
         _blind(rolled=True)
     with side.part("cones"):
         _cones()
+    for part, x in SCREWS.items():
+        with side.part(part):
+            _screw(part, x)
+    with side.part("bar_glint"):
+        _glint()
     with side.part("recess_princess"):
-        P.princess("raccoon princess", (1.075, 2.3, 0.06), turn=0, scale=1.0, leaf=True, parent=side.frame)
+        P.princess("raccoon princess", SEAT, turn=0, scale=1.0, leaf=True, parent=side.frame)
+    with side.part("recess_raccoon"):
+        P.raccoon_dog("raccoon dog", SEAT, parent=side.frame)
+    with side.part("raccoon_coin"):
+        P.arcade_coin("second coin", COIN, rotation=(80, 0, 0), radius=0.035, parent=side.frame)
+    with side.part("raccoon_fanned"):
+        _fanned()
+    with side.part("raccoon_blink"):
+        _blink()
 
 
 def _recess_inside():
@@ -65,8 +91,49 @@ def _cones():
         cylinder("cone", 0.08, 0.45, (x, y, 0.3), orange, radius2=0.015)
         cylinder("cone band", 0.058, 0.06, (x, y, 0.33), white, radius2=0.047, bevel=0.002)
     bar = M.plain("bar", (0.9, 0.85, 0.2), rough=0.4)
-    box("cone bar", (x1 - x0 + 0.1, 0.04, 0.06), ((x0 + x1) / 2, HALF - 0.2, 0.48), bar, bevel=0.01)
-    for x in (x0 - 0.02, x1 + 0.02):
-        box("bar bracket", (0.05, 0.2, 0.08), (x, HALF - 0.1, 0.48), M.plain("iron", (0.1, 0.1, 0.1), rough=0.4, metal=0.8), bevel=0.008)
-        cylinder("screw", 0.014, 0.01, (x, HALF - 0.205, 0.48), M.plain("steel", (0.75, 0.75, 0.78), rough=0.3, metal=1.0),
-                 rotation=(90, 0, 0))
+    box("cone bar", (x1 - x0 + 0.1, 0.04, 0.06), ((x0 + x1) / 2, HALF - 0.2, BAR_Z), bar, bevel=0.01)
+    for x in SCREWS.values():
+        box("bar bracket", (0.07, 0.2, 0.1), (x, HALF - 0.1, BAR_Z), M.plain("iron", (0.1, 0.1, 0.1), rough=0.4, metal=0.8),
+            bevel=0.008)
+
+
+def _screw(name, x):
+    """A big cross-headed screw through a bracket into the jamb."""
+    steel = M.plain("steel", (0.75, 0.75, 0.78), rough=0.3, metal=1.0)
+    slot = M.plain("screw slot", (0.05, 0.05, 0.06), rough=0.5)
+    cylinder(f"{name} head", 0.025, 0.012, (x, SCREW_Y, BAR_Z), steel, rotation=(90, 0, 0), bevel=0.004)
+    for turn in (45, -45):
+        box(f"{name} slot", (0.036, 0.004, 0.007), (x, SCREW_Y - 0.0062, BAR_Z), slot, rotation=(0, turn, 0), bevel=0)
+
+
+def _glint():
+    """Light running along the bar's front: it catches the eye when the bar
+    is tapped, and the bar stays put."""
+    x0, x1 = RECESS[0], RECESS[1]
+    light = M.glowing("bar glint", (1.0, 0.95, 0.7), strength=2.5)
+    box("bar glint", (x1 - x0 + 0.1, 0.004, 0.05), ((x0 + x1) / 2, HALF - 0.222, BAR_Z), light, bevel=0)
+
+
+def _fanned():
+    """The princess with the leaf blown up off her head by the fan, the
+    raccoon dog's ears pricked up through her hair."""
+    P.princess("fanned princess", SEAT, turn=0, scale=1.0)
+    fur = M.plain("raccoon fur", (0.45, 0.3, 0.16), rough=0.8)
+    dark = M.plain("raccoon mask", (0.08, 0.06, 0.05), rough=0.7)
+    x, y, _ = SEAT
+    for s in (-1, 1):
+        sphere(f"fanned ear{s}", 0.036, (x + s * 0.07, y, HEAD_Z + 0.1), fur, scale=(1, 0.6, 1.0))
+        sphere(f"fanned inner ear{s}", 0.02, (x + s * 0.07, y - 0.02, HEAD_Z + 0.1), dark, scale=(1, 0.4, 0.9))
+    green = M.plain("leaf", (0.2, 0.55, 0.15), rough=0.5)
+    sphere("blown leaf", 0.06, (x + 0.09, y - 0.02, HEAD_Z + 0.21), green, scale=(0.6, 1.0, 0.12), rotation=(60, 10, -35))
+    box("blown leaf stem", (0.004, 0.004, 0.04), (x + 0.06, y - 0.03, HEAD_Z + 0.17), green, rotation=(0, 35, 0), bevel=0)
+
+
+def _blink():
+    """Her eyes shut: lids over both eyes, a dark line along each."""
+    skin = M.plain("skin", (0.98, 0.85, 0.74), rough=0.6)
+    hair = M.plain("hair", (0.04, 0.03, 0.04), rough=0.35)
+    x, y, _ = SEAT
+    for s in (-1, 1):
+        sphere(f"lid{s}", 0.016, (x + s * 0.03, y - 0.078, HEAD_Z + 0.005), skin, scale=(1.2, 0.5, 0.8))
+        box(f"lash{s}", (0.026, 0.004, 0.003), (x + s * 0.03, y - 0.086, HEAD_Z + 0.0), hair, rotation=(0, s * 8, 0), bevel=0)

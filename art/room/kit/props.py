@@ -632,3 +632,60 @@ def bow(name, location, rotation=(0, 0, 0), length=0.5, parent=None):
     wrap("lower tip", 0.0, 0.05, black, 0.001)
     wrap("upper tip", 0.95, 1.0, black, 0.001)
     return _hang(rig, start)
+
+
+def raccoon_dog(name, location, turn=0, scale=1.0, parent=None):
+    """A raccoon dog sitting up, about 0.4 m tall at scale 1: a round brown
+    body with a cream belly, the dark mask round its eyes, round ears and
+    a thick ringed tail curled beside it."""
+    start = _mark()
+    rig = _rig(name, location, turn, scale, parent)
+    fur = M.plain("raccoon fur", (0.45, 0.3, 0.16), rough=0.8)
+    cream = M.plain("raccoon belly", (0.9, 0.8, 0.62), rough=0.85)
+    mask = M.plain("raccoon mask", (0.08, 0.06, 0.05), rough=0.7)
+    shine = M.plain("raccoon eye", (0.02, 0.02, 0.02), rough=0.15)
+    sphere(f"{name}.body", 0.13, (0, 0.01, 0.14), fur, scale=(1.0, 0.9, 1.05))
+    sphere(f"{name}.belly", 0.09, (0, -0.05, 0.13), cream, scale=(0.85, 0.6, 1.0))
+    head_z = 0.31
+    sphere(f"{name}.head", 0.095, (0, -0.01, head_z), fur, scale=(1.08, 0.95, 0.92))
+    sphere(f"{name}.cheeks", 0.06, (0, -0.065, head_z - 0.025), cream, scale=(1.3, 0.7, 0.75))
+    sphere(f"{name}.nose", 0.014, (0, -0.118, head_z - 0.012), mask, scale=(1.2, 0.9, 0.8))
+    for s in (-1, 1):
+        sphere(f"{name}.mask{s}", 0.03, (s * 0.035, -0.083, head_z + 0.008), mask, scale=(1.25, 0.5, 0.85),
+               rotation=(0, s * -20, 0))
+        sphere(f"{name}.eye{s}", 0.011, (s * 0.034, -0.097, head_z + 0.012), shine)
+        sphere(f"{name}.glint{s}", 0.003, (s * 0.031, -0.107, head_z + 0.017), M.plain("glint", (1, 1, 1), rough=0.2))
+        sphere(f"{name}.ear{s}", 0.032, (s * 0.07, 0.0, head_z + 0.08), fur, scale=(1.0, 0.55, 0.9))
+        sphere(f"{name}.inner ear{s}", 0.018, (s * 0.07, -0.016, head_z + 0.078), mask, scale=(1.0, 0.4, 0.85))
+        sphere(f"{name}.foot{s}", 0.035, (s * 0.06, -0.08, 0.025), fur, scale=(0.9, 1.3, 0.6))
+        # The arms reach forward to hold something before the belly.
+        rod(f"{name}.arm{s}", [(s * 0.1, -0.04, 0.2), (s * 0.07, -0.1, 0.16), (s * 0.035, -0.13, 0.15)],
+            [0.03, 0.026, 0.022], mask)
+    # The tail curls round on the floor at its right, ringed dark.
+    for k in range(5):
+        a = math.radians(-20 + k * 28)
+        x, y = 0.15 * math.cos(a), 0.08 + 0.12 * math.sin(a)
+        sphere(f"{name}.tail{k}", 0.05 - k * 0.004, (x, y, 0.045 + 0.01 * k), mask if k % 2 else fur, scale=(1.0, 1.0, 0.8))
+    return _hang(rig, start)
+
+
+def arcade_coin(name, location, rotation=(0, 0, 0), radius=0.03, parent=None):
+    """An arcade token as the item shows it: gold, with a raised rim, a row
+    of dots inside it and a rabbit's head struck in the middle; built
+    lying flat, its face up."""
+    start = _mark()
+    rig = empty(name, location, rotation)
+    if parent is not None:
+        rig.parent = parent
+    gold = M.plain("coin gold", (0.95, 0.68, 0.2), rough=0.25, metal=1.0)
+    r, t = radius, radius * 0.2
+    cylinder(f"{name}.body", r, t, (0, 0, 0), gold, bevel=t * 0.3)
+    torus(f"{name}.rim", r * 0.9, r * 0.06, (0, 0, t / 2), gold)
+    sphere(f"{name}.head", r * 0.3, (0, -r * 0.12, t / 2), gold, scale=(1.05, 0.92, 0.3))
+    for s in (-1, 1):
+        sphere(f"{name}.ear{s}", r * 0.13, (s * r * 0.15, r * 0.18, t / 2), gold, scale=(0.62, 2.0, 0.3))
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        sphere(f"{name}.dot{k}", r * 0.04, (0.72 * r * math.cos(a), 0.72 * r * math.sin(a), t / 2), gold,
+               scale=(1, 1, 0.5))
+    return _hang(rig, start)

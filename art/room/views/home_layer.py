@@ -11,6 +11,7 @@ from ..corners.low_table import FISH_PARTS
 from . import Check, Node, Placed, Side, Sprite, View
 from ..corners.back import START_ORDER
 from ..corners.meat_bun import CUSHION_PARTS
+from ..corners.recess import SCREWS
 from ..corners.toggle_locks import SHELF_FACES
 from .drawer import grid, grid_paths
 from .fusuma import BOTTLE_SPRITES
@@ -102,9 +103,10 @@ LEFT = Side("left", 1920, backdrop=["tt_table", "cooker", "cooker_lid", "shelf",
     Node("trackopen", show=["carrier_open"], hide=["carrier_shut"], after=["track"], visible=False),
     Node("box", show=["slip"], visible=False),
     Node("obj", show=["track_bonus"], visible=False),
-    Node("open", show=["recess_open"], hide=["recess_shut"], touch=True, visible=False),
-    Node("kaguya", show=["recess_princess"], after=["open"], visible=False),
-    Node("corn", show=["cones"], after=["open"], visible=False),
+    # Once fanned, the princess is gone and the raccoon dog she was sits there.
+    Node("open", show=["recess_open", "recess_raccoon"], hide=["recess_shut"], touch=True, visible=False),
+    Node("kaguya", show=["recess_princess"], hide=["recess_raccoon"], after=["open"], visible=False),
+    Node("corn", show=["cones", *SCREWS], after=["open"], visible=False),
 ], checks=[
     Check("start", ["ball", "left", "right", "fusuma"]),
     Check("panels", ["ball", "left", "right", "fusuma"], {"fusuma": "fusuma101.png"}),
