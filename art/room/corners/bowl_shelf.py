@@ -24,7 +24,6 @@ import math
 from ..kit import arrows as A
 from ..kit import emblems as E
 from ..kit import materials as M
-from ..kit import props as P
 from ..kit.shapes import box, cylinder, lathe, sphere, torus
 from . import HALF, toggle_locks
 

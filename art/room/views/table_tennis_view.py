@@ -5,7 +5,6 @@ keeps it tappable while transparent, so the cooker is the one spot either
 way. "rice" is the rice in the opened cooker, with its steam ("particle")
 over it; "table" is the table's spot.
 """
-from ..corners import table_tennis as T
 from . import Camera, Check, Node, Side, View
 
 # Kneeling on the mats before the corner, the table and the cooker filling the width.
