@@ -12,6 +12,7 @@
 #include "CloseUps/Panels/Fusuma.h"
 #include "CloseUps/Princess/FusumaKaguya.h"
 #include "CloseUps/SlidingDoor/SlidingDoor.h"
+#include "CloseUps/Track/Track.h"
 #include "CloseUps/Veranda/RimSide.h"
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
@@ -60,6 +61,7 @@ bool HomeLayer::init() {
     openOnTap<ShujiView>(dynamic_cast<Widget*>(find(RIGHT, Name::OPEN)));
     openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
     openOnTap<GameMachineView>(dynamic_cast<Widget*>(find(BACK, Name::GAME)));
+    openOnTap<Track>(dynamic_cast<Widget*>(find(LEFT, Name::TRACK)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
