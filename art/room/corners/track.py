@@ -178,10 +178,11 @@ def _parcel():
                rotation=(0, side * 12, 0))
     for k in range(3):
         box("slip line", (0.036 - k * 0.006, 0.0006, 0.0025), (x - 0.006 - k * 0.003, front - 0.0012, z + 0.012 - k * 0.009), ink, bevel=0)
-    # The box for the receiver's seal, ruled in red.
+    # The box for the receiver's seal, ruled in red; the sides stop short
+    # of the top and bottom rules, which no face of theirs may share.
     sx, sy, sz = SEAL_BOX
     for dx, dz, size in ((0, 0.0125, (0.026, 0.0006, 0.0012)), (0, -0.0125, (0.026, 0.0006, 0.0012)),
-                         (0.0125, 0, (0.0012, 0.0006, 0.026)), (-0.0125, 0, (0.0012, 0.0006, 0.026))):
+                         (0.0125, 0, (0.0012, 0.0006, 0.0238)), (-0.0125, 0, (0.0012, 0.0006, 0.0238))):
         box("slip seal box", size, (sx + dx, front - 0.0012, sz + dz), red, bevel=0)
     box("slip bottom line", (0.05, 0.0006, 0.0012), (x - 0.018, front - 0.0012, z - 0.018), ink, bevel=0)
 

@@ -13,7 +13,7 @@ from . import Camera, Check, Node, Side, View
 # Before the board, a little above it: the board's front edge is the
 # picture's foot, so nothing of the recess beneath shows; the slip pinned
 # at the far end and the bonus rabbit by the truck's tail stay outside.
-CAMERA = Camera("left", location=(0.93, 1.25, 1.72), target=(0.93, 1.9, 1.477), lens=35)
+CAMERA = Camera("left", location=(0.92, 1.25, 1.72), target=(0.92, 1.9, 1.534), lens=33)
 
 FRONT = Side("front", 0, camera=CAMERA, backdrop=["truck", "carrier_shut"], nodes=[
     Node("open", show=["carrier_open"], hide=["carrier_shut"], over=["carrier_open", "truck/carrier"], touch=True, opacity=0),
