@@ -14,6 +14,7 @@
 #include "CloseUps/Recess/CornView.h"
 #include "CloseUps/SlidingDoor/SlidingDoor.h"
 #include "CloseUps/TableTennis/TableTennisView.h"
+#include "CloseUps/Track/Track.h"
 #include "CloseUps/Veranda/RimSide.h"
 #include "Common/Common.h"
 #include "Common/ObjectConstants.h"
@@ -64,6 +65,7 @@ bool HomeLayer::init() {
     openOnTap<FusumaKaguya>(dynamic_cast<Widget*>(find(RIGHT, Name::FUSUMA)));
     openOnTap<GameMachineView>(dynamic_cast<Widget*>(find(BACK, Name::GAME)));
     openOnTap<CornView>(dynamic_cast<Widget*>(find(LEFT, Name::OPEN)));
+    openOnTap<Track>(dynamic_cast<Widget*>(find(LEFT, Name::TRACK)));
     grid_ = DrawerInput::findCells([this](const std::string& row, const std::string& cell) -> Node* {
         Node* r = find(FRONT, row);
         Node* c = r ? r->getChildByName(cell) : nullptr;
