@@ -7,6 +7,7 @@
 // any save goes on from wherever that save left the room.
 #pragma once
 
+#include "support/ArcadePlay.h"
 #include "support/DriveProcess.h"
 
 #include <nlohmann/json.hpp>
@@ -447,62 +448,13 @@ private:
         return false;
     }
 
-    int placesFilled(const std::string& scene, bool byScale) {
-        auto nodes = nodesOf(scene);
-        int filled = 0;
-        for (int i = 1; i <= 10; ++i) {
-            const json& n = nodes["sanpou/" + std::to_string(i)];
-            if (n.is_null()) continue;
-            filled += byScale ? n["scale"][0].get<float>() >= 1 : n["opacity"] == 255;
-        }
-        return filled;
-    }
-    // The rhythm game, won by tapping whenever the partner's hands come out
-    // of the mortar.
     void rhythm() {
-        bool wasOut = false;
-        for (double t = 0; placesFilled("FirstGameLayer.csb", true) < 10 && t < 120; t += 0.05) {
-            const bool out = nodesOf("FirstGameLayer.csb")["moon/rabbit1"]["position"][0] == 440;
-            if (out && !wasOut) run("tap 320 560");
-            wasOut = out;
-            run("wait 0.05");
-        }
-        EXPECT_EQ(placesFilled("FirstGameLayer.csb", true), 10) << "the rhythm game won";
+        EXPECT_TRUE(arcade::rhythm([this] { return send("nodes"); }, [this](const std::string& l) { run(l); }).won)
+            << "the rhythm game won";
     }
-    // The catch game, won by walking under the lowest dango and away from
-    // the balls.
     void catchGame() {
-        int held = 0;  // 0: no finger, 1: left, 2: right
-        for (double t = 0; placesFilled("SecondGameLayer.csb", false) < 10 && t < 600; t += 0.05) {
-            const json listing = send("nodes");
-            float at = 320;
-            std::optional<float> goal;
-            float lowest = 1e9f;
-            std::vector<std::pair<float, float>> balls;
-            for (const json& n : listing["nodes"]) {
-                if (n["file"] != "SecondGameLayer.csb") continue;
-                if (n["path"] == "me") at = n["position"][0].get<float>();
-                if (n["path"] != "btn/" || !n["shown"].get<bool>() || n["opacity"].get<int>() < 255) continue;
-                const float x = n["position"][0].get<float>(), y = n["position"][1].get<float>();
-                if (n["picture"] == "game_dango.png") {
-                    if (y > 450 && y < lowest) lowest = y, goal = x;
-                } else if (y > 420) {
-                    balls.emplace_back(x, y);
-                }
-            }
-            if (goal)
-                for (auto [bx, by] : balls)
-                    if (by < lowest && std::abs(bx - *goal) < 90) goal = *goal < 320 ? *goal + 200 : *goal - 200;
-            const int wanted = !goal || std::abs(*goal - at) < 12 ? 0 : *goal < at ? 1 : 2;
-            if (wanted != held) {
-                if (held) run(held == 1 ? "up 100 500" : "up 540 500");
-                held = wanted;
-                if (held) run(held == 1 ? "down 100 500" : "down 540 500");
-            }
-            run("wait 0.05");
-        }
-        if (held) run(held == 1 ? "up 100 500" : "up 540 500");
-        EXPECT_EQ(placesFilled("SecondGameLayer.csb", false), 10) << "the catch game won";
+        EXPECT_TRUE(arcade::catchGame([this] { return send("nodes"); }, [this](const std::string& l) { run(l); }).won)
+            << "the catch game won";
     }
 
     std::string program_;

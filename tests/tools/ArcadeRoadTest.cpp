@@ -4,11 +4,10 @@
 // watching it: the rhythm game by tapping whenever the partner's hands come
 // out of the mortar, the catch game by walking under the dango and away from
 // the balls. The prize then waits in the machine's tray.
+#include "support/ArcadePlay.h"
 #include "support/RoadFixture.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace {
 
@@ -79,24 +78,10 @@ TEST_F(ArcadeRoadTest, TheFirstCoinPaysForTheRhythmGameWonOnThePartnersBeat) {
     saveWith({1001}, {});
     start();
     payAndStart(1001, "FirstGameLayer.csb");
-    // The partner's first hand stands at x = 440 while its hands are out.
-    int taps = 0;
-    double played = 0;
-    bool wasOut = false;
-    while (places("FirstGameLayer.csb", "scale") < 10 && played < 120) {
-        const bool out = nodesOf("FirstGameLayer.csb")["moon/rabbit1"]["position"][0] == 440;
-        if (out && !wasOut) {
-            run("tap 320 560");
-            ++taps;
-            played += 2.0 / 60;
-        }
-        wasOut = out;
-        run("wait 0.05");
-        played += 0.05;
-    }
-    EXPECT_EQ(taps, 10) << "every swing on the beat made a dango";
+    const arcade::Played play = arcade::rhythm([this] { return run("nodes"); }, [this](const std::string& l) { run(l); });
+    EXPECT_EQ(play.taps, 10) << "every swing on the beat made a dango";
     EXPECT_EQ(places("FirstGameLayer.csb", "scale"), 10);
-    std::printf("the rhythm game won after %.1f s of play\n", played);
+    std::printf("the rhythm game won after %.1f s of play\n", play.seconds);
     EXPECT_TRUE(state()["frozen"].get<bool>()) << "the win is out of the player's hands";
     run("wait 7");
     takePrize("1", 1003);
@@ -106,45 +91,10 @@ TEST_F(ArcadeRoadTest, TheSecondCoinPaysForTheCatchGameWonUnderTheDango) {
     saveWith({1002}, {});
     start();
     payAndStart(1002, "SecondGameLayer.csb");
-    int held = 0;  // 0: no finger, 1: left, 2: right
-    double played = 0;
-    while (places("SecondGameLayer.csb", "opacity") < 10 && played < 600) {
-        auto nodes = nodesOf("SecondGameLayer.csb");
-        const float at = nodes["me"]["position"][0].get<float>();
-        // The lowest dango still above the stand, unless a ball comes down
-        // on that spot first.
-        std::optional<float> goal;
-        float lowest = 1e9f;
-        const json listing = run("nodes");
-        std::vector<std::pair<float, float>> balls;
-        for (const json& n : listing["nodes"]) {
-            if (n["file"] != "SecondGameLayer.csb" || n["path"] != "btn/" || !n["shown"].get<bool>()) continue;
-            if (n["opacity"].get<int>() < 255) continue;  // already counted, fading
-            const float x = n["position"][0].get<float>(), y = n["position"][1].get<float>();
-            if (n["picture"] == "game_dango.png") {
-                if (y > 450 && y < lowest) lowest = y, goal = x;
-            } else if (y > 420) {
-                balls.emplace_back(x, y);
-            }
-        }
-        if (goal)
-            for (auto [bx, by] : balls)
-                if (by < lowest && std::abs(bx - *goal) < 90) goal = *goal < 320 ? *goal + 200 : *goal - 200;
-        const int wanted = !goal || std::abs(*goal - at) < 12 ? 0 : *goal < at ? 1 : 2;
-        if (wanted != held) {
-            const std::string finger = held == 1 ? "100 500" : "540 500";
-            if (held) run("up " + finger);
-            held = wanted;
-            if (held) run(std::string("down ") + (held == 1 ? "100 500" : "540 500"));
-            played += 2.0 / 60;
-        }
-        run("wait 0.05");
-        played += 0.05;
-    }
+    const arcade::Played play = arcade::catchGame([this] { return run("nodes"); }, [this](const std::string& l) { run(l); });
     EXPECT_EQ(places("SecondGameLayer.csb", "opacity"), 10);
     EXPECT_EQ(nodesOf("SecondGameLayer.csb")["score/label"]["text"], "10");
-    std::printf("the catch game won after %.1f s of play\n", played);
-    if (held) run(held == 1 ? "up 100 500" : "up 540 500");
+    std::printf("the catch game won after %.1f s of play\n", play.seconds);
     run("wait 7.5");
     takePrize("2", 1011);
 }
