@@ -115,11 +115,29 @@ TEST(WalkthroughTest, TheWordsAndThePlayedWayListTheSameStepsAndHints) {
 class KilledPlayThroughTest : public PlayThroughTest, public ::testing::WithParamInterface<int> {};
 constexpr int SHARES = 8;
 
+// Under the address and behaviour checkers the game runs some fifteen
+// times slower; there each share kills the game at one save of its own,
+// the shares spread over the whole game, which checks the restarts' memory
+// in minutes instead of the hour and more that every save would take.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool CHECKED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool CHECKED = true;
+#else
+constexpr bool CHECKED = false;
+#endif
+#else
+constexpr bool CHECKED = false;
+#endif
+
 TEST_P(KilledPlayThroughTest, AGameKilledAtAnySaveGoesOnFromItAndIsWon) {
     const auto cuts = playFromTheStart();
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the play itself went through";
     ASSERT_GT(cuts.size(), 20u);
-    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < cuts.size(); i += SHARES) {
+    const std::size_t share = static_cast<std::size_t>(GetParam());
+    const std::size_t first = CHECKED ? share * cuts.size() / SHARES + cuts.size() / (2 * SHARES) : share;
+    for (std::size_t i = first; i < cuts.size(); i += CHECKED ? cuts.size() : SHARES) {
         const Cut& cut = cuts[i];
         SCOPED_TRACE("killed at save " + std::to_string(i + 1) + " of " + std::to_string(cuts.size()) + ", in " + cut.step +
                      ", after \"" + cut.command + "\"");
