@@ -15,6 +15,7 @@
 #include "Scenes/ItemViewLayer.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
+#include "engine/Particles.h"
 #include "engine/Renderer.h"
 #include "engine/SceneFile.h"
 
@@ -71,6 +72,12 @@ void ObjectLayer::adoptStandIn(Node* standIn, const std::string& path) {
     standIn->setName(path);
     standIn->setVisible(false);
     addChild(standIn);
+}
+
+Counted<Node> ObjectLayer::emitter(const std::string& path) {
+    Counted<Node> node(part<Node>(path));
+    if (auto* system = dynamic_cast<ParticleSystem*>(node.get())) system->setAutoRemoveOnFinish(true);
+    return node;
 }
 
 void ObjectLayer::leave() {

@@ -87,6 +87,10 @@ protected:
         adoptStandIn(standIn, "#" + std::to_string(tag));
         return standIn;
     }
+    // An emitter of the front by its path, held: it is set to take itself
+    // away when it finishes, and the close-up then still holds it to show,
+    // hide or put back. A missing one is a logged stand-in, as with `part`.
+    eng::Counted<eng::Node> emitter(const std::string& path);
     // Takes this close-up off the game screen's stack, as the back button
     // does: it fades out, and the layer beneath reloads.
     void leave();

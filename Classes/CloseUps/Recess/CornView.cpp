@@ -5,7 +5,6 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "engine/Action.h"
-#include "engine/Particles.h"
 
 namespace Name = ObjectConstants::ObjectName;
 using IM = ItemManager;
@@ -19,8 +18,7 @@ bool CornView::init() {
     left_ = part(Name::LEFT);
     right_ = part(Name::RIGHT);
     input_ = part(Name::INPUT);
-    item_ = part<eng::Node>(Name::ITEM);
-    if (auto* sparkle = dynamic_cast<eng::ParticleSystem*>(item_.get())) sparkle->setAutoRemoveOnFinish(true);
+    item_ = emitter(Name::ITEM);
 
     openOnTap<Corn>(input_);
     setWidgetEvent(corn_, [this] { flash(); });

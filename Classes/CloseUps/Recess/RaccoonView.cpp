@@ -16,11 +16,9 @@ bool RaccoonView::init() {
     if (!ObjectLayer::init(CLOSE_UP_FRAME)) return false;
     loadFront(LAYER_NAME);
     kaguya_ = part(Name::KAGUYA);
-    item_ = part<eng::Node>(Name::ITEM);
-    particle_ = part<eng::Node>(Name::PARTICLE);
+    item_ = emitter(Name::ITEM);
+    particle_ = emitter(Name::PARTICLE);
     particleParent_ = particle_->getParent();
-    for (eng::Node* emitter : {item_.get(), particle_.get()})
-        if (auto* system = dynamic_cast<eng::ParticleSystem*>(emitter)) system->setAutoRemoveOnFinish(true);
     particle_->setVisible(false);
 
     // The princess leads to her head until it is fanned; after, to the

@@ -11,7 +11,6 @@
 #include "Manager/SoundManager.h"
 #include "Scenes/BonusListLayer.h"
 #include "engine/Action.h"
-#include "engine/Particles.h"
 
 namespace Name = ObjectConstants::ObjectName;
 using PM = ProgressManager;
@@ -30,8 +29,7 @@ bool RiceCooker::init() {
     rice_ = part(Name::RICE);
     input_ = part(Name::INPUT);
     bonus_ = part(Name::BONUS);
-    particle_ = part<Node>(Name::PARTICLE);
-    if (auto* steam = dynamic_cast<ParticleSystem*>(particle_.get())) steam->setAutoRemoveOnFinish(true);
+    particle_ = emitter(Name::PARTICLE);
     setBonusGameItem(BonusListLayer::RICE_COOKER, bonus_);
     openOnTap<RiceCookerInput>(input_);
     // Up, the lid stays up; down (transparent), a tap lifts it.

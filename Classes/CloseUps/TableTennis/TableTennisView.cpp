@@ -5,7 +5,6 @@
 #include "Common/ObjectConstants.h"
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
-#include "engine/Particles.h"
 
 namespace Name = ObjectConstants::ObjectName;
 using PM = ProgressManager;
@@ -18,8 +17,7 @@ bool TableTennisView::init() {
     open_ = part(Name::OPEN);
     rice_ = part(Name::RICE);
     table_ = part(Name::TABLE);
-    particle_ = part<eng::Node>(Name::PARTICLE);
-    if (auto* steam = dynamic_cast<eng::ParticleSystem*>(particle_.get())) steam->setAutoRemoveOnFinish(true);
+    particle_ = emitter(Name::PARTICLE);
     openOnTap<TableTennis>(table_);
     openOnTap<RiceCooker>(open_);
     loadLayer();
